@@ -1,5 +1,7 @@
 # Plans are written with designated initializers, which leave out what a clip does not need.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 sees faults that are not there inside std::variant and std::string.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 include_directories(${PROJECT_SOURCE_DIR})
 
 if(FIVEDOORS_SANITIZE)

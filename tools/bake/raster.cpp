@@ -1,0 +1,210 @@
+#include "tools/bake/raster.h"
+
+#include <librsvg/rsvg.h>
+#include <webp/encode.h>
+
+#include <sstream>
+
+namespace fivedoors::bake {
+namespace {
+
+// Part of every cache key: raise it when the same drawing should bake differently.
+constexpr int kRecipe = 1;
+
+constexpr Rect kWidestReach{-800, -480, 2400, 1440};
+constexpr double kMostPixels = 2400 * 1440;
+constexpr unsigned kSolidAlpha = 102;  // 40%
+
+unsigned alphaOf(std::uint32_t argb) { return argb >> 24; }
+
+Rect snappedOutwards(const Rect& r, double step) {
+  const double left = std::floor(r.x / step) * step;
+  const double top = std::floor(r.y / step) * step;
+  return {left, top, std::ceil(r.right() / step) * step - left, std::ceil(r.bottom() / step) * step - top};
+}
+
+Rect padded(const Rect& r, double margin) {
+  return {r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin};
+}
+
+/// Premultiplied ARGB pixels over a box of units.
+struct Canvas {
+  Rect box;
+  double density;
+  int width = static_cast<int>(box.width * density);
+  int height = static_cast<int>(box.height * density);
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height);
+
+  std::uint32_t at(Point unit) const {
+    return pixels[static_cast<int>((unit.y - box.y) * density) * width +
+                  static_cast<int>((unit.x - box.x) * density)];
+  }
+
+  Rect boxOf(unsigned leastAlpha) const {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (alphaOf(pixels[y * width + x]) < leastAlpha) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
+    }
+    return {box.x + left / density, box.y + top / density, (right - left) / density,
+            (bottom - top) / density};
+  }
+
+  Canvas cutTo(const Rect& part) const {
+    Canvas cut{part, density};
+    for (int y = 0; y < cut.height; ++y) {
+      for (int x = 0; x < cut.width; ++x) {
+        cut.pixels[y * cut.width + x] = at({part.x + (x + 0.5) / density, part.y + (y + 0.5) / density});
+      }
+    }
+    return cut;
+  }
+};
+
+Canvas render(const Drawing& drawing, const Rect& box, double density) {
+  std::ostringstream svg;
+  svg << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")" << box.x << ' ' << box.y << ' ' << box.width
+      << ' ' << box.height << "\">" << drawing.svg << "</svg>";
+  const std::string_view text = svg.view();
+
+  Canvas canvas{box, density};
+  GError* error = nullptr;
+  if (RsvgHandle* handle =
+          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error)) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(canvas.pixels.data()), CAIRO_FORMAT_ARGB32, canvas.width,
+        canvas.height, canvas.width * 4);
+    cairo_t* pen = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
+    rsvg_handle_render_document(handle, pen, &viewport, &error);
+    cairo_destroy(pen);
+    cairo_surface_destroy(surface);
+    g_object_unref(handle);
+  }
+  if (error != nullptr) {
+    const std::string reason = error->message;
+    g_error_free(error);
+    throw SourceError(drawing.place, reason);
+  }
+  return canvas;
+}
+
+Rect inkOf(const Canvas& canvas, const Drawing& drawing) {
+  const Rect ink = canvas.boxOf(1);
+  if (ink.empty()) throw SourceError(drawing.place, "the picture comes out empty");
+  return ink;
+}
+
+// Filters reach further than geometry tells, so a coarse rendering finds the extent.
+Rect extentOf(const Drawing& drawing) {
+  if (drawing.box) return *drawing.box;
+  const Rect ink = inkOf(render(drawing, kWidestReach, 0.25), drawing);
+  return ink.contains(kStageRect) ? kStageRect : padded(ink, 8);
+}
+
+std::vector<int> edgesOf(const Canvas& canvas) {
+  std::vector<int> edges;
+  const int width = static_cast<int>(canvas.box.width);
+  for (int unit = 0; unit < width * static_cast<int>(canvas.box.height); ++unit) {
+    const Point middle{canvas.box.x + unit % width + 0.5, canvas.box.y + unit / width + 0.5};
+    if ((alphaOf(canvas.at(middle)) >= kSolidAlpha) != (edges.size() % 2 == 1)) edges.push_back(unit);
+  }
+  return edges;
+}
+
+// Clear pixels take the colour of their neighbours, or scaling would draw a dark fringe from them.
+std::vector<std::uint32_t> straightAlpha(const Canvas& canvas) {
+  std::vector<std::uint32_t> straight = canvas.pixels;
+  for (std::uint32_t& pixel : straight) {
+    const unsigned alpha = alphaOf(pixel);
+    if (alpha == 0 || alpha == 255) continue;
+    const auto channel = [&](int shift) {
+      return std::min(255U, (pixel >> shift & 255) * 255 / alpha) << shift;
+    };
+    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+  }
+  for (int round = 0; round < 3; ++round) {
+    const std::vector<std::uint32_t> before = straight;
+    for (std::ptrdiff_t i = 0; i < std::ssize(before); ++i) {
+      for (const std::ptrdiff_t j : {i - 1, i + 1, i - canvas.width, i + canvas.width}) {
+        if (straight[i] == 0 && j >= 0 && j < std::ssize(before)) straight[i] = before[j] & 0xFFFFFF;
+      }
+    }
+  }
+  return straight;
+}
+
+std::string toWebP(const Canvas& canvas) {
+  constexpr std::size_t kLargestLossless = 160 * 160;
+  std::vector<std::uint32_t> pixels = straightAlpha(canvas);
+  WebPConfig config;
+  WebPPicture picture;
+  WebPMemoryWriter writer;
+  WebPConfigInit(&config);
+  WebPPictureInit(&picture);
+  WebPMemoryWriterInit(&writer);
+  config.lossless = pixels.size() <= kLargestLossless;
+  config.quality = config.lossless ? 40 : 86;
+  config.method = 3;
+  config.exact = 1;
+  config.use_sharp_yuv = 1;
+  picture.use_argb = 1;
+  picture.width = picture.argb_stride = canvas.width;
+  picture.height = canvas.height;
+  picture.argb = pixels.data();
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+
+  const bool encoded = WebPEncode(&config, &picture) != 0;
+  std::string bytes(writer.mem, writer.mem + writer.size);
+  WebPPictureFree(&picture);
+  WebPMemoryWriterClear(&writer);
+  if (!encoded) throw std::runtime_error("cannot encode a picture");
+  return bytes;
+}
+
+std::string keyOf(const Order& order) {
+  std::ostringstream text;
+  const Rect box = order.drawing.box.value_or(Rect{});
+  text << kRecipe << ' ' << order.density << ' ' << box.x << ' ' << box.y << ' ' << box.width << ' '
+       << box.height << order.drawing.svg;
+  gchar* sum = g_compute_checksum_for_string(G_CHECKSUM_SHA1, text.str().c_str(), -1);
+  std::string key(sum, 16);
+  g_free(sum);
+  return key;
+}
+
+}  // namespace
+
+Picture rasterize(const Order& order, const std::filesystem::path& cache) {
+  // Bounds and mask are kept beside the pixels, as a pack of one picture.
+  const std::string key = keyOf(order);
+  if (exists(cache / Library::fileOf(key))) return Library(cache).pack(key).symbols.at(0).picture;
+
+  const Rect extent = extentOf(order.drawing);
+  double density = order.density;
+  while (density > 2 && extent.width * extent.height * density * density > kMostPixels) --density;
+  const double step = std::max(1.0, 1 / density);
+  const Canvas whole = render(order.drawing, snappedOutwards(extent, step), density);
+  // A clear margin keeps the edge smooth when the picture is turned.
+  const Canvas canvas =
+      whole.cutTo(snappedOutwards(padded(inkOf(whole, order.drawing), 1), step).intersection(whole.box));
+
+  const Rect solid = canvas.boxOf(kSolidAlpha);
+  const Picture picture{
+      .file = key + ".webp",
+      .box = canvas.box,
+      .solid = solid.empty() ? canvas.box : solid,
+      .opaque = std::ranges::all_of(canvas.pixels, [](std::uint32_t pixel) { return alphaOf(pixel) >= 250; }),
+      .edges = edgesOf(canvas)};
+  writeFile(cache / picture.file, toWebP(canvas));
+  writeFile(cache / Library::fileOf(key), encode({.symbols = {{.picture = picture}}}));
+  return picture;
+}
+
+}  // namespace fivedoors::bake
