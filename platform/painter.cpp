@@ -3,74 +3,25 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <array>
+#include <atomic>
+#include <future>
 #include <sstream>
+#include <thread>
+
+#include "platform/art_folder.h"
 
 namespace fivedoors {
 namespace {
 
-constexpr std::size_t kBudget = 64 << 20;
-constexpr double kDensity = 2;  // Pixels to a unit, of what is made here.
+constexpr std::size_t kDecoders = 4;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface owned(SDL_Surface* surface) {
-  if (surface == nullptr) throw ArtFault(SDL_GetError());
-  return {surface, SDL_FreeSurface};
-}
-
-Surface blank(int width, int height) {
-  return owned(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-}
-
-Uint32& pixel(const Surface& surface, int x, int y) {
-  return static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-}
-
-Uint32 argb(Colour colour, double alpha) {
-  return static_cast<Uint32>(std::clamp(alpha, 0.0, 1.0) * 255) << 24 | colour;
-}
-
-SDL_Color sdlColour(Colour c) { return {Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255}; }
-
-SDL_Rect pixelsOf(const Rect& r) {
-  const auto round = [](double value) { return static_cast<int>(std::lround(value)); };
-  return {round(r.x), round(r.y), round(r.right()) - round(r.x), round(r.bottom()) - round(r.y)};
-}
-
-Surface lettering(const Text& text, const std::filesystem::path& fonts) {
-  constexpr std::array kFiles{"sans", "bold", "serif"};
-  constexpr int kOutline = 3;
-  const TextStyle& style = *text.style;
-  const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(
-      TTF_OpenFont((fonts / kFiles[static_cast<int>(style.font)]).c_str(),
-                   static_cast<int>(style.size * kDensity)),
-      TTF_CloseFont);
-  if (!font) throw ArtFault(SDL_GetError());
-
-  Surface letters = owned(TTF_RenderUTF8_Blended(font.get(), text.words.c_str(), sdlColour(style.colour)));
-  if (!style.outline) return letters;
-  TTF_SetFontOutline(font.get(), kOutline);
-  Surface outlined = owned(TTF_RenderUTF8_Blended(font.get(), text.words.c_str(), sdlColour(*style.outline)));
-  SDL_Rect inside{kOutline, kOutline, 0, 0};
-  SDL_BlitSurface(letters.get(), nullptr, outlined.get(), &inside);
-  return outlined;
-}
-
-// A box blur along one axis of a grid: `step` apart are the neighbours.
-std::vector<float> blurred(const std::vector<float>& grid, int step, int radius) {
-  std::vector<float> result(grid.size());
-  for (int i = 0; i < std::ssize(grid); ++i) {
-    for (int k = -radius; k <= radius; ++k) {
-      const int j = i + k * step;
-      if (j >= 0 && j < std::ssize(grid)) result[i] += grid[j] / static_cast<float>(2 * radius + 1);
-    }
-  }
-  return result;
+const Picture* pictureOf(const Drawn& drawn) {
+  const auto* picture = std::get_if<const Picture*>(&drawn.what);
+  return picture != nullptr ? *picture : nullptr;
 }
 
 std::string keyOf(const Drawn& drawn) {
-  if (const auto* picture = std::get_if<const Picture*>(&drawn.what)) return (*picture)->file;
+  if (const Picture* picture = pictureOf(drawn)) return picture->file;
   std::ostringstream key;
   if (const auto* text = std::get_if<Text>(&drawn.what)) key << text->style << ' ' << text->words;
   if (const auto* l = std::get_if<Line>(&drawn.what)) {
@@ -80,163 +31,230 @@ std::string keyOf(const Drawn& drawn) {
   return key.str();
 }
 
+std::string keyOf(const Glow& glow) {
+  std::ostringstream key;
+  key << " glow " << glow.colour << ' ' << glow.blur << ' ' << glow.strength << ' ' << glow.inner;
+  return key.str();
+}
+
+Rect padded(const Rect& r, double margin) {
+  return {r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin};
+}
+
+std::vector<Point> cornersOf(const Rect& r) {
+  return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+}
+
+std::vector<Point> outlineOf(const Circle& circle, const Matrix& map) {
+  std::vector<Point> outline;
+  for (double angle = 0; angle < 360; angle += 5) {
+    outline.push_back(
+        map(circle.centre + Point{std::cos(radians(angle)), std::sin(radians(angle))} * circle.radius));
+  }
+  return outline;
+}
+
+// The part of a convex outline that lies in the box, cut along one side of the box after another.
+std::vector<Point> cutTo(const Rect& box, std::vector<Point> outline) {
+  const std::vector<Point> corners = cornersOf(box);
+  for (std::size_t side = 0; side < corners.size(); ++side) {
+    const Point along = corners[(side + 1) % corners.size()] - corners[side];
+    const auto depth = [&](Point p) {
+      return along.x * (p.y - corners[side].y) - along.y * (p.x - corners[side].x);
+    };
+    std::vector<Point> kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Point p = outline[i];
+      const Point q = outline[(i + 1) % outline.size()];
+      if (depth(p) >= 0) kept.push_back(p);
+      if ((depth(p) >= 0) != (depth(q) >= 0))
+        kept.push_back(p + (q - p) * (depth(p) / (depth(p) - depth(q))));
+    }
+    outline = std::move(kept);
+  }
+  return outline;
+}
+
+Uint8 opacityOf(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+
 }  // namespace
 
-struct Painter::Image {
-  Surface surface;
+SDL_Rect pixelsOf(const Rect& r) {
+  const auto round = [](double value) { return static_cast<int>(std::lround(value)); };
+  return {round(r.x), round(r.y), round(r.right()) - round(r.x), round(r.bottom()) - round(r.y)};
+}
+
+Rect reachOf(const Drawn& drawn) {
   Rect box;
-};
+  if (const Picture* picture = pictureOf(drawn)) box = picture->box;
+  if (const auto* line = std::get_if<Line>(&drawn.what)) box = boxOf(*line);
+  if (const auto* text = std::get_if<Text>(&drawn.what)) {
+    const double size = text->style->size;
+    const double widest = 1.2 * size * static_cast<double>(text->words.size());
+    box = padded({-widest * static_cast<int>(text->style->align) / 2, 0, widest, 0}, size + 2);
+  }
+  if (drawn.glow) box = padded(box, drawn.glow->blur + 2);
+  constexpr double kRounding = 3;  // More than a pixel of the smallest window.
+  return padded(drawn.matrix(box).intersection(drawn.window), kRounding);
+}
 
 Painter::Painter(SDL_Renderer* renderer, std::filesystem::path art)
-    : renderer_(renderer), art_(std::move(art)) {
+    : renderer_(renderer), art_(std::move(art)), fonts_(artFolder() / "fonts") {
+  IMG_Init(IMG_INIT_WEBP);
   TTF_Init();
 }
 
 Painter::~Painter() { TTF_Quit(); }
 
-void Painter::draw(const Scene& scene, const Matrix& view) {
-  ++drawings_;
+void Painter::draw(const Scene& scene, const Matrix& view, const SDL_Rect& part) {
+  ++scenes_;
+  decodeAhead(scene);
   for (const Drawn& drawn : scene) {
-    const SDL_Rect window = pixelsOf(view(drawn.window));
-    if (!drawn.iris) {
-      SDL_RenderSetClipRect(renderer_, &window);
-      paint(drawn, view);
-      continue;
-    }
-    // The renderer cuts only to rectangles, so a circle is drawn band by band.
-    const auto [centre, radius] = *drawn.iris;
-    for (double y = -radius; y < radius; y += 2) {
-      const double half = std::sqrt(std::max(0.0, radius * radius - (y + 1) * (y + 1)));
-      SDL_Rect band = pixelsOf(view(Rect{centre.x - half, centre.y + y, 2 * half, 2}));
-      if (!SDL_IntersectRect(&band, &window, &band)) continue;
-      SDL_RenderSetClipRect(renderer_, &band);
-      paint(drawn, view);
-    }
+    const SDL_Rect reach = pixelsOf(view(reachOf(drawn)));
+    SDL_Rect window = pixelsOf(view(drawn.window));
+    if (!SDL_HasIntersection(&reach, &part) || !SDL_IntersectRect(&window, &part, &window)) continue;
+    SDL_RenderSetClipRect(renderer_, &window);
+    paint(drawn, view);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  evict();
+}
+
+// A new view brings many pictures at once, so they are decoded side by side, the largest first.
+void Painter::decodeAhead(const Scene& scene) {
+  std::vector<const Picture*> missing;
+  for (const Drawn& drawn : scene) {
+    const Picture* picture = pictureOf(drawn);
+    if (picture == nullptr) continue;
+    if (const auto known = sprites_.find(picture->file); known != sprites_.end()) {
+      known->second.lastScene = scenes_;
+    } else if (std::ranges::find(missing, picture) == missing.end()) {
+      missing.push_back(picture);
+    }
+  }
+  if (missing.size() < 2) return;
+  std::ranges::sort(missing, std::greater(), [](const Picture* p) { return p->box.width * p->box.height; });
+
+  std::vector<std::promise<Image>> images(missing.size());
+  std::vector<std::future<Image>> decoded;
+  for (auto& image : images) decoded.push_back(image.get_future());
+  std::atomic<std::size_t> next = 0;
+  const auto decode = [&] {
+    for (std::size_t i = next++; i < missing.size(); i = next++) {
+      try {
+        images[i].set_value(fivedoors::imageOf(*missing[i], art_));
+      } catch (...) {
+        images[i].set_exception(std::current_exception());
+      }
+    }
+  };
+  std::vector<std::jthread> decoders;
+  while (decoders.size() < std::min(kDecoders, missing.size())) decoders.emplace_back(decode);
+  for (std::size_t i = 0; i < missing.size(); ++i) sprite(missing[i]->file, [&] { return decoded[i].get(); });
 }
 
 void Painter::paint(const Drawn& drawn, const Matrix& view) {
-  const std::string key = keyOf(drawn);
-  const Matrix toPixels = view * drawn.matrix;
-  const auto paintGlow = [&] {
-    const Glow& glow = *drawn.glow;
-    std::ostringstream glowKey;
-    glowKey << key << " glow " << glow.colour << ' ' << glow.blur << ' ' << glow.strength << ' '
-            << glow.inner;
-    copy(sprite(glowKey.str(), [&] { return glowOf(imageOf(drawn), glow); }), toPixels,
-         drawn.alpha * glow.alpha);
+  const Matrix m = view * drawn.matrix;
+  const auto put = [&](const Sprite& sprite, double alpha, bool opaque) {
+    if (drawn.iris) {
+      fill(sprite, cutTo(sprite.box, outlineOf(*drawn.iris, drawn.matrix.inverse())), m, alpha);
+    } else if (const bool skewed = std::abs(m.a * m.c + m.b * m.d) > 1e-6; skewed) {
+      fill(sprite, cornersOf(sprite.box), m, alpha);
+    } else {
+      copy(sprite, m, alpha, opaque);
+    }
   };
-  if (drawn.glow && !drawn.glow->inner) paintGlow();
-  copy(sprite(key, [&] { return imageOf(drawn); }), toPixels, drawn.alpha);
-  if (drawn.glow && drawn.glow->inner) paintGlow();
+  const std::string key = keyOf(drawn);
+  const auto putGlow = [&](const Glow& glow) {
+    put(sprite(key + keyOf(glow), [&] { return glowOf(imageOf(drawn), glow); }), drawn.alpha * glow.alpha,
+        false);
+  };
+  const Picture* picture = pictureOf(drawn);
+
+  if (drawn.glow && !drawn.glow->inner) putGlow(*drawn.glow);
+  put(sprite(key, [&] { return imageOf(drawn); }), drawn.alpha, picture != nullptr && picture->opaque);
+  if (drawn.glow && drawn.glow->inner) putGlow(*drawn.glow);
 }
 
-Painter::Image Painter::imageOf(const Drawn& drawn) const {
-  if (const auto* picture = std::get_if<const Picture*>(&drawn.what)) {
-    return {owned(IMG_Load((art_ / (*picture)->file).c_str())), (*picture)->box};
-  }
-  if (const auto* text = std::get_if<Text>(&drawn.what)) {
-    Surface letters = lettering(*text, FIVEDOORS_FONT_DIR);
-    const double width = letters->w / kDensity;
-    const double height = letters->h / kDensity;
-    return {std::move(letters),
-            {-width * static_cast<int>(text->style->align) / 2, -height / 2, width, height}};
-  }
-
-  const Line& line = std::get<Line>(drawn.what);
-  const Point along = line.to - line.from;
-  const Rect box{std::min(line.from.x, line.to.x) - line.width, std::min(line.from.y, line.to.y) - line.width,
-                 std::abs(along.x) + 2 * line.width, std::abs(along.y) + 2 * line.width};
-  Surface stroke = blank(static_cast<int>(box.width * kDensity), static_cast<int>(box.height * kDensity));
-  for (int y = 0; y < stroke->h; ++y) {
-    for (int x = 0; x < stroke->w; ++x) {
-      const Point p = Point{box.x + (x + 0.5) / kDensity, box.y + (y + 0.5) / kDensity} - line.from;
-      const double t = (p.x * along.x + p.y * along.y) / std::max(1e-9, along.length() * along.length());
-      const double distance = (p - along * std::clamp(t, 0.0, 1.0)).length();
-      pixel(stroke, x, y) = argb(line.colour, (line.width / 2 - distance) * kDensity + 0.5);
-    }
-  }
-  return {std::move(stroke), box};
+Image Painter::imageOf(const Drawn& drawn) const {
+  if (const Picture* picture = pictureOf(drawn)) return fivedoors::imageOf(*picture, art_);
+  if (const auto* text = std::get_if<Text>(&drawn.what)) return fivedoors::imageOf(*text, fonts_);
+  return fivedoors::imageOf(std::get<Line>(drawn.what));
 }
 
-Painter::Image Painter::glowOf(const Image& image, const Glow& glow) {
-  const Surface source = owned(SDL_ConvertSurfaceFormat(image.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  const double density = source->w / image.box.width;
-  const int radius = std::max(1, static_cast<int>(glow.blur * density / 2));
-  const int margin = 2 * radius;
-  Surface halo = blank(source->w + 2 * margin, source->h + 2 * margin);
-
-  std::vector<float> shape(static_cast<std::size_t>(halo->w) * halo->h);
-  for (int y = 0; y < source->h; ++y) {
-    for (int x = 0; x < source->w; ++x) {
-      shape[(y + margin) * halo->w + x + margin] = static_cast<float>(pixel(source, x, y) >> 24) / 255;
-    }
-  }
-  std::vector<float> soft = shape;
-  for (const int step : {1, halo->w, 1, halo->w}) soft = blurred(soft, step, radius);
-  for (int i = 0; i < std::ssize(soft); ++i) {
-    const double light = glow.inner ? (1 - soft[i]) * shape[i] : soft[i];
-    pixel(halo, i % halo->w, i / halo->w) = argb(glow.colour, light * glow.strength);
-  }
-  const Rect box{image.box.x - margin / density, image.box.y - margin / density, halo->w / density,
-                 halo->h / density};
-  return {std::move(halo), box};
-}
+// The cache.
 
 const Painter::Sprite& Painter::sprite(const std::string& key, const std::function<Image()>& make) {
-  if (!sprites_.contains(key)) {
+  auto found = sprites_.find(key);
+  if (found == sprites_.end()) {
     const Image image = make();
-    const Sprite made{
-        .texture = {SDL_CreateTextureFromSurface(renderer_, image.surface.get()), SDL_DestroyTexture},
-        .box = image.box,
-        .bytes = 4UL * image.surface->w * image.surface->h};
-    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
-    bytes_ += made.bytes;
-    sprites_[key] = made;
+    const std::size_t bytes = sizeof(Uint32) * image.surface->w * image.surface->h;
+    makeRoom(bytes);
+    Texture texture(SDL_CreateTextureFromSurface(renderer_, image.surface.get()), SDL_DestroyTexture);
+    if (!texture) throw std::runtime_error("cannot make a texture of " + key + ": " + SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    found = sprites_.emplace(key, Sprite{std::move(texture), image.box, bytes}).first;
+    bytes_ += bytes;
   }
-  Sprite& found = sprites_[key];
-  found.lastDrawn = drawings_;
-  return found;
+  found->second.lastScene = scenes_;
+  return found->second;
 }
 
-void Painter::copy(const Sprite& sprite, const Matrix& m, double alpha) {
-  SDL_Texture* texture = sprite.texture.get();
-  const auto opacity = static_cast<Uint8>(std::lround(alpha * 255));
-  const Rect& box = sprite.box;
-
-  if (const bool skewed = std::abs(m.a * m.c + m.b * m.d) > 1e-6; skewed) {
-    const auto corner = [&](float u, float v) {
-      const Point p = m(Point{box.x + u * box.width, box.y + v * box.height});
-      return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, {255, 255, 255, opacity}, {u, v}};
-    };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, corners.data(), 4, kTriangles.data(), 6);
-    return;
-  }
-
-  const Point middle = m(box.centre());
-  const double width = box.width * std::hypot(m.a, m.b);
-  const double height = box.height * std::hypot(m.c, m.d);
-  const SDL_Rect target = pixelsOf({middle.x - width / 2, middle.y - height / 2, width, height});
-  const bool mirrored = m.a * m.d - m.b * m.c < 0;
-  SDL_SetTextureAlphaMod(texture, opacity);
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &target, degrees(std::atan2(m.b, m.a)), nullptr,
-                   mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-}
-
-void Painter::evict() {
-  while (bytes_ > kBudget) {
+void Painter::makeRoom(std::size_t bytes) {
+  while (bytes_ + bytes > kBudget && !sprites_.empty()) {
     const auto oldest =
-        std::ranges::min_element(sprites_, {}, [](const auto& e) { return e.second.lastDrawn; });
-    if (oldest->second.lastDrawn == drawings_) return;
+        std::ranges::min_element(sprites_, {}, [](const auto& e) { return e.second.lastScene; });
+    if (oldest->second.lastScene == scenes_) return;
     bytes_ -= oldest->second.bytes;
     sprites_.erase(oldest);
   }
+}
+
+void Painter::forgetAll() {
+  sprites_.clear();
+  bytes_ = 0;
+}
+
+// Drawing a sprite.
+
+void Painter::copy(const Sprite& sprite, const Matrix& toPixels, double alpha, bool opaque) {
+  const auto& [a, b, c, d, tx, ty] = toPixels;
+  const Point middle = toPixels(sprite.box.centre());
+  const double width = sprite.box.width * std::hypot(a, b);
+  const double height = sprite.box.height * std::hypot(c, d);
+  const SDL_Rect target = pixelsOf({middle.x - width / 2, middle.y - height / 2, width, height});
+  const bool mirrored = a * d - b * c < 0;
+  const bool covers = opaque && alpha == 1 && b == 0;
+
+  SDL_Texture* texture = sprite.texture.get();
+  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, opacityOf(alpha));
+  SDL_RenderCopyEx(renderer_, texture, nullptr, &target, degrees(std::atan2(b, a)), nullptr,
+                   mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+// Draws the part of the sprite that lies within a convex outline, which is given in the sprite's coordinates.
+void Painter::fill(const Sprite& sprite, const std::vector<Point>& outline, const Matrix& toPixels,
+                   double alpha) {
+  const auto share = [](double part, double whole) {
+    return static_cast<float>(std::clamp(part / whole, 0.0, 1.0));
+  };
+  const auto vertex = [&](Point local) {
+    const Point p = toPixels(local);
+    const Rect& box = sprite.box;
+    return SDL_Vertex{.position = {static_cast<float>(p.x), static_cast<float>(p.y)},
+                      .color = {255, 255, 255, opacityOf(alpha)},
+                      .tex_coord = {share(local.x - box.x, box.width), share(local.y - box.y, box.height)}};
+  };
+  std::vector<SDL_Vertex> triangles;
+  for (std::size_t i = 2; i < outline.size(); ++i) {
+    triangles.insert(triangles.end(), {vertex(outline[0]), vertex(outline[i - 1]), vertex(outline[i])});
+  }
+  if (triangles.empty()) return;
+
+  SDL_Texture* texture = sprite.texture.get();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 
 }  // namespace fivedoors

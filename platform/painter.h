@@ -4,48 +4,66 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
+#include "platform/image.h"
 #include "stage/scene.h"
 
 namespace fivedoors {
 
+using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
 /// Draws scenes with an SDL renderer. Pictures are decoded when first drawn and kept within a budget.
 class Painter {
  public:
+  static constexpr std::size_t kBudget = 40 << 20;
+
   /// `art` is the folder of the baked art.
   Painter(SDL_Renderer* renderer, std::filesystem::path art);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
   ~Painter();
 
-  /// `view` maps the stage to the renderer's pixels.
-  void draw(const Scene& scene, const Matrix& view);
+  /// `view` maps the stage to the renderer's pixels. Only the pixels of `part` are touched.
+  void draw(const Scene& scene, const Matrix& view, const SDL_Rect& part);
+  void draw(const Scene& scene, const Matrix& view) {
+    draw(scene, view, {0, 0, SDL_MAX_SINT16, SDL_MAX_SINT16});
+  }
+
+  /// The bytes of all textures: within the budget, unless one scene needs more.
+  std::size_t bytes() const { return bytes_; }
+  void forgetAll();
 
  private:
-  /// A texture and where it lies in the coordinates of what it shows.
   struct Sprite {
-    std::shared_ptr<SDL_Texture> texture;
+    Texture texture;
     Rect box;
     std::size_t bytes = 0;
-    unsigned lastDrawn = 0;
+    unsigned lastScene = 0;
   };
-  struct Image;
 
-  const Sprite& sprite(const std::string& key, const std::function<Image()>& make);
-  Image imageOf(const Drawn& drawn) const;
-  static Image glowOf(const Image& image, const Glow& glow);
+  void decodeAhead(const Scene& scene);
   void paint(const Drawn& drawn, const Matrix& view);
-  void copy(const Sprite& sprite, const Matrix& toPixels, double alpha);
-  void evict();
+  Image imageOf(const Drawn& drawn) const;
+  const Sprite& sprite(const std::string& key, const std::function<Image()>& make);
+  void makeRoom(std::size_t bytes);
+  void copy(const Sprite& sprite, const Matrix& toPixels, double alpha, bool opaque);
+  void fill(const Sprite& sprite, const std::vector<Point>& outline, const Matrix& toPixels, double alpha);
 
   SDL_Renderer* renderer_;
   std::filesystem::path art_;
-  std::map<std::string, Sprite> sprites_;
+  std::filesystem::path fonts_;
+  std::unordered_map<std::string, Sprite> sprites_;
   std::size_t bytes_ = 0;
-  unsigned drawings_ = 0;
+  unsigned scenes_ = 0;
 };
+
+/// A box on the stage outside which the painter draws nothing for this.
+Rect reachOf(const Drawn& drawn);
+
+/// The nearest whole pixels.
+SDL_Rect pixelsOf(const Rect& r);
 
 }  // namespace fivedoors

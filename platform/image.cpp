@@ -1,0 +1,127 @@
+#include "platform/image.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <array>
+
+namespace fivedoors {
+namespace {
+
+constexpr double kDensity = 2;  // Pixels to a unit, of what is made here.
+
+Surface owned(SDL_Surface* surface) {
+  if (surface == nullptr) throw ArtFault(SDL_GetError());
+  return {surface, SDL_FreeSurface};
+}
+
+Surface blank(int width, int height) {
+  return owned(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+Uint32& pixel(const Surface& surface, int x, int y) {
+  return static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+}
+
+Uint32 argb(Colour colour, double alpha) {
+  return static_cast<Uint32>(std::clamp(alpha, 0.0, 1.0) * 255) << 24 | colour;
+}
+
+SDL_Color sdlColour(Colour c) { return {Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255}; }
+
+Surface lettering(const Text& text, const std::filesystem::path& fonts) {
+  constexpr std::array kFiles{"sans", "bold", "serif"};
+  constexpr int kOutline = 3;
+  const TextStyle& style = *text.style;
+  const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(
+      TTF_OpenFont((fonts / kFiles[static_cast<int>(style.font)]).c_str(),
+                   static_cast<int>(style.size * kDensity)),
+      TTF_CloseFont);
+  if (!font) throw ArtFault(SDL_GetError());
+
+  Surface letters = owned(TTF_RenderUTF8_Blended(font.get(), text.words.c_str(), sdlColour(style.colour)));
+  if (!style.outline) return letters;
+  TTF_SetFontOutline(font.get(), kOutline);
+  Surface outlined = owned(TTF_RenderUTF8_Blended(font.get(), text.words.c_str(), sdlColour(*style.outline)));
+  SDL_Rect inside{kOutline, kOutline, 0, 0};
+  SDL_BlitSurface(letters.get(), nullptr, outlined.get(), &inside);
+  return outlined;
+}
+
+// A box blur along one axis of a grid: `step` apart are the neighbours.
+std::vector<float> blurred(const std::vector<float>& grid, int step, int radius) {
+  const auto at = [&](int i) { return i >= 0 && i < std::ssize(grid) ? grid[i] : 0.0F; };
+  std::vector<float> result(grid.size());
+  for (int i = 0; i < std::ssize(grid); ++i) {
+    const auto share = static_cast<float>(2 * radius + 1);
+    if (i >= step) {
+      result[i] = result[i - step] + (at(i + radius * step) - at(i - (radius + 1) * step)) / share;
+    } else {
+      for (int k = 0; k <= radius; ++k) result[i] += at(i + k * step) / share;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+Image imageOf(const Picture& picture, const std::filesystem::path& art) {
+  const std::filesystem::path file = art / picture.file;
+  SDL_Surface* decoded = IMG_Load(file.c_str());
+  if (decoded == nullptr) throw ArtFault("cannot read the picture " + file.string() + ": " + SDL_GetError());
+  return {owned(SDL_ConvertSurfaceFormat(owned(decoded).get(), SDL_PIXELFORMAT_ARGB8888, 0)), picture.box};
+}
+
+Image imageOf(const Text& text, const std::filesystem::path& fonts) {
+  Surface letters = lettering(text, fonts);
+  const double width = letters->w / kDensity;
+  const double height = letters->h / kDensity;
+  return {std::move(letters), {-width * static_cast<int>(text.style->align) / 2, -height / 2, width, height}};
+}
+
+Rect boxOf(const Line& line) {
+  const Point along = line.to - line.from;
+  return {std::min(line.from.x, line.to.x) - line.width, std::min(line.from.y, line.to.y) - line.width,
+          std::abs(along.x) + 2 * line.width, std::abs(along.y) + 2 * line.width};
+}
+
+Image imageOf(const Line& line) {
+  const Point along = line.to - line.from;
+  const Rect box = boxOf(line);
+  Surface stroke = blank(static_cast<int>(box.width * kDensity), static_cast<int>(box.height * kDensity));
+  for (int y = 0; y < stroke->h; ++y) {
+    for (int x = 0; x < stroke->w; ++x) {
+      const Point p = Point{box.x + (x + 0.5) / kDensity, box.y + (y + 0.5) / kDensity} - line.from;
+      const double t = (p.x * along.x + p.y * along.y) / std::max(1e-9, along.length() * along.length());
+      const double distance = (p - along * std::clamp(t, 0.0, 1.0)).length();
+      pixel(stroke, x, y) = argb(line.colour, (line.width / 2 - distance) * kDensity + 0.5);
+    }
+  }
+  return {std::move(stroke), box};
+}
+
+Image glowOf(const Image& image, const Glow& glow) {
+  const Surface& source = image.surface;
+  const double density = source->w / image.box.width;
+  const int radius = std::max(1, static_cast<int>(glow.blur * density / 2));
+  const int margin = 2 * radius;
+  Surface halo = blank(source->w + 2 * margin, source->h + 2 * margin);
+
+  std::vector<float> shape(static_cast<std::size_t>(halo->w) * halo->h);
+  for (int y = 0; y < source->h; ++y) {
+    for (int x = 0; x < source->w; ++x) {
+      shape[(y + margin) * halo->w + x + margin] = static_cast<float>(pixel(source, x, y) >> 24) / 255;
+    }
+  }
+  std::vector<float> soft = shape;
+  for (const int step : {1, halo->w, 1, halo->w}) soft = blurred(soft, step, radius);
+  for (int i = 0; i < std::ssize(soft); ++i) {
+    const double light = glow.inner ? (1 - soft[i]) * shape[i] : soft[i];
+    pixel(halo, i % halo->w, i / halo->w) = argb(glow.colour, light * glow.strength);
+  }
+  const Rect box{image.box.x - margin / density, image.box.y - margin / density, halo->w / density,
+                 halo->h / density};
+  return {std::move(halo), box};
+}
+
+}  // namespace fivedoors

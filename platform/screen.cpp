@@ -1,0 +1,61 @@
+#include "platform/screen.h"
+
+namespace fivedoors {
+
+Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after) {
+  while (!before.empty() && !after.empty() && before.back() == after.back()) {
+    before = before.first(before.size() - 1);
+    after = after.first(after.size() - 1);
+  }
+  Rect change;
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+    if (i < before.size()) change = change.united(reachOf(before[i]));
+    if (i < after.size()) change = change.united(reachOf(after[i]));
+  }
+  return change;
+}
+
+bool Screen::show(Scene scene) {
+  fitCanvas();
+  if (scene == shown_ && !exposed_) return false;
+
+  const Matrix view{.a = size_.x / kStageRect.width, .d = size_.y / kStageRect.height};
+  const SDL_Rect part = pixelsOf(view(canvas_ && shown_ ? changeBetween(*shown_, scene) : kStageRect));
+  SDL_SetRenderTarget(renderer_, canvas_.get());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer_, &part);
+  painter_.draw(scene, view, part);
+  if (canvas_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+
+  shown_ = std::move(scene);
+  exposed_ = false;
+  return true;
+}
+
+void Screen::reset() {
+  painter_.forgetAll();
+  size_ = {};
+}
+
+// The canvas keeps the last picture. The software renderer does without: it shifts a scaled picture a little
+// when it cuts it off, so the edge of a repainted part would show.
+void Screen::fitCanvas() {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  if (size.x == size_.x && size.y == size_.y) return;
+  size_ = size;
+  shown_.reset();
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
+  canvas_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+}
+
+}  // namespace fivedoors

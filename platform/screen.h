@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "platform/painter.h"
+
+namespace fivedoors {
+
+/// The part of the stage outside which the two scenes look alike.
+Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after);
+
+/// Presents one scene after another, stretched over a renderer's whole output. It paints only the part in
+/// which a scene differs from the one before, and does nothing while nothing changes.
+class Screen {
+ public:
+  Screen(SDL_Renderer* renderer, const std::filesystem::path& art)
+      : renderer_(renderer), painter_(renderer, art) {}
+
+  /// False if that is what it shows already.
+  bool show(Scene scene);
+  /// The window has lost its picture, so the next `show` presents it again.
+  void exposed() { exposed_ = true; }
+  /// Drops every texture, as when the renderer has lost them.
+  void reset();
+
+ private:
+  void fitCanvas();
+
+  SDL_Renderer* renderer_;
+  Painter painter_;
+  Texture canvas_{nullptr, SDL_DestroyTexture};
+  SDL_Point size_{};
+  std::optional<Scene> shown_;
+  bool exposed_ = false;
+};
+
+}  // namespace fivedoors
