@@ -59,7 +59,9 @@ void replaceLastingly(const fs::path& file, std::string_view content) {
 }
 
 void removeLastingly(const fs::path& file) {
-  if (fs::remove(file)) OpenFile(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+  if (!fs::exists(file)) return;
+  fs::remove(file);
+  OpenFile(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
 }
 
 }  // namespace fivedoors

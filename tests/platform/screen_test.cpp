@@ -39,7 +39,9 @@ class ScreenTest : public testing::Test {
     return {first, first + output->w * output->h};
   }
 
-  Colour at(int x, int y) const { return static_cast<const Colour*>(output->pixels)[y * output->w + x] & 0xFFFFFF; }
+  Colour at(int x, int y) const {
+    return static_cast<const Colour*>(output->pixels)[y * output->w + x] & 0xFFFFFF;
+  }
 
   static Matrix posed(const Pose& pose) { return pose.matrix({}); }
 
@@ -57,7 +59,8 @@ TEST_F(ScreenTest, DrawsAPictureMovedTurnedMirroredSkewedOrFaded) {
                {.what = bar, .matrix = posed({.x = 500, .y = 100, .scaleX = -2})},
                {.what = bar, .matrix = {.b = 1, .tx = 100, .ty = 300}},
                {.what = bar, .matrix = posed({.x = 300, .y = 300}), .alpha = 0.5}});
-  EXPECT_EQ(std::tuple(at(59, 100), at(60, 100), at(139, 100), at(140, 100)), std::tuple(kBlack, kRed, kBlue, kBlack));
+  EXPECT_EQ(std::tuple(at(59, 100), at(60, 100), at(139, 100), at(140, 100)),
+            std::tuple(kBlack, kRed, kBlue, kBlack));
   EXPECT_EQ(std::pair(at(300, 70), at(300, 130)), std::pair(kRed, kBlue));
   EXPECT_EQ(std::pair(at(430, 100), at(570, 100)), std::pair(kBlue, kRed));
   EXPECT_EQ(std::tuple(at(70, 270), at(130, 330), at(70, 300)), std::tuple(kRed, kBlue, kBlack));
@@ -65,15 +68,18 @@ TEST_F(ScreenTest, DrawsAPictureMovedTurnedMirroredSkewedOrFaded) {
 }
 
 TEST_F(ScreenTest, AWindowAndAnIrisCutThePictureOff) {
-  screen.show({{.what = picture(kStageRect, kRed, kBlue), .window = {0, 0, 800, 300}, .iris = Circle{{400, 80}, 250}}});
+  screen.show({{.what = picture(kStageRect, kRed, kBlue),
+                .window = {0, 0, 800, 300},
+                .iris = Circle{{400, 80}, 250}}});
   EXPECT_EQ(std::pair(at(160, 80), at(640, 80)), std::pair(kRed, kBlue));
   EXPECT_EQ(std::pair(at(140, 80), at(590, 270)), std::pair(kBlack, kBlack));
   EXPECT_EQ(std::tuple(at(420, 1), at(420, 299), at(420, 300)), std::tuple(kBlue, kBlue, kBlack));
 }
 
 TEST_F(ScreenTest, AGlowLiesAroundThePictureAndAnInnerOneWithin) {
-  screen.show({{.what = bar, .matrix = posed({.x = 100, .y = 100}), .glow = Glow{.colour = kGreen}},
-               {.what = bar, .matrix = posed({.x = 300, .y = 100}), .glow = Glow{.colour = kGreen, .inner = true}}});
+  screen.show(
+      {{.what = bar, .matrix = posed({.x = 100, .y = 100}), .glow = Glow{.colour = kGreen}},
+       {.what = bar, .matrix = posed({.x = 300, .y = 100}), .glow = Glow{.colour = kGreen, .inner = true}}});
   EXPECT_GT(at(80, 89) & kGreen, kGreen / 2);
   EXPECT_EQ(std::pair(at(80, 90), at(80, 80)), std::pair(kRed, kBlack));
   EXPECT_GT(at(280, 90) & kGreen, kGreen / 2);
@@ -97,9 +103,9 @@ TEST_F(ScreenTest, EveryPixelThatChangesLiesInThePartThatIsRepainted) {
   const Drawn glowing{.what = bar, .matrix = posed({.x = 120, .y = 110}), .glow = Glow{.blur = 20}};
   const Drawn words{.what = Text{"WWÅgM", &style}, .matrix = posed({.x = 400, .y = 200})};
   const Drawn line{.what = Line{{200, 300}, {300, 250}, 8, kBlue}};
-  const std::vector<Scene> scenes{{ground, turned},          {ground, turned, glowing}, {ground, glowing, turned},
-                                  {ground, glowing, words},  {ground, glowing},         {ground, line, glowing},
-                                  {ground, words, line, glowing}};
+  const std::vector<Scene> scenes{
+      {ground, turned},  {ground, turned, glowing}, {ground, glowing, turned},     {ground, glowing, words},
+      {ground, glowing}, {ground, line, glowing},   {ground, words, line, glowing}};
   screen.show(scenes[0]);
   for (std::size_t i = 1; i < scenes.size(); ++i) {
     SCOPED_TRACE(i);
