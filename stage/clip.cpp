@@ -297,6 +297,11 @@ void Clip::tween(Clip& target, const Tween& tween, Action done) {
   if (alive_) stage_.tweens_.start(*this, target, tween, std::move(done));
 }
 
+bool Clip::busy() const {
+  return (playing_ && symbol_.playback != Symbol::Playback::loops) || stage_.clock_.awaits(this) ||
+         std::ranges::any_of(children_, &Clip::busy);
+}
+
 void Clip::stopTweens() { stage_.tweens_.release(*this); }
 
 }  // namespace fivedoors

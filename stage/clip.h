@@ -143,6 +143,8 @@ class Clip final : public std::enable_shared_from_this<Clip> {
   /// That of its frame or of the nearest labelled frame before it.
   std::string_view label() const;
   bool playing() const { return playing_; }
+  /// Changes whenever it arrives at a frame, so a delayed step can tell that it has been elsewhere since.
+  unsigned visit() const { return visit_; }
   /// A frame's scripts run in the order given, until one of them leaves the frame.
   void onFrame(Frame frame, Action script);
   void stopAt(Frame frame);
@@ -231,6 +233,8 @@ class Clip final : public std::enable_shared_from_this<Clip> {
   void tween(Clip& target, const Tween& tween, Action done = {});
   /// Leaves its properties where its tweens have brought them. Their ends are still reported.
   void stopTweens();
+  /// It or something in it is on its way: an animation that will end, a tween or a one-shot timer.
+  bool busy() const;
 
  private:
   friend class Stage;
@@ -281,7 +285,7 @@ class Clip final : public std::enable_shared_from_this<Clip> {
 
   int rate_;
   int frame_ = 1;
-  unsigned visit_ = 0;  // Counts arrivals at a frame.
+  unsigned visit_ = 0;
   bool scriptsDue_ = true;
   bool playing_ = false;
 

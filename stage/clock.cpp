@@ -23,6 +23,11 @@ bool Clock::running(TimerId id) const {
   return std::ranges::any_of(timers_, [id](const auto& entry) { return entry.second.id == id; });
 }
 
+bool Clock::awaits(const void* owner) const {
+  return std::ranges::any_of(timers_,
+                             [owner](const auto& e) { return e.second.owner == owner && !e.second.period; });
+}
+
 std::optional<Duration> Clock::nextDue() const {
   if (timers_.empty()) return std::nullopt;
   return timers_.begin()->first;

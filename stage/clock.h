@@ -25,6 +25,8 @@ class Clock {
   void cancel(TimerId id);
   void cancelAllOf(const void* owner);
   bool running(TimerId id) const;
+  /// The owner has a one-shot timer running.
+  bool awaits(const void* owner) const;
   std::size_t timerCount() const { return timers_.size(); }
 
   std::optional<Duration> nextDue() const;

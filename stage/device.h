@@ -39,8 +39,9 @@ struct NetworkInterface {
   bool operator==(const NetworkInterface&) const = default;
 };
 
+/// `invoked` comes once, when the app has started.
 /// `quitting` is the last chance to save: the window was closed, or the process told to end.
-enum class DeviceEvent { activated, deactivated, key, networkChanged, quitting };
+enum class DeviceEvent { invoked, activated, deactivated, key, networkChanged, quitting };
 
 class Device {
  public:

@@ -34,6 +34,8 @@ double eased(Ease ease, double t) {
       return t * (2 - t);
     case Ease::quadInOut:
       return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::strongOut:
+      return 1 - std::pow(1 - t, 5);
     case Ease::sineIn:
       return 1 - std::cos(t * std::numbers::pi / 2);
     case Ease::backOut:
