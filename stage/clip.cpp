@@ -67,6 +67,9 @@ Clip* Clip::find(std::string_view path) const {
     if (child->name_ != path.substr(0, dot)) continue;
     return dot == std::string_view::npos ? child.get() : child->find(path.substr(dot + 1));
   }
+  for (const auto& child : children_) {
+    if (Clip* found = child->name_.empty() ? child->find(path) : nullptr) return found;
+  }
   return nullptr;
 }
 

@@ -85,6 +85,7 @@ class Clip final : public std::enable_shared_from_this<Clip> {
   /// From back to front.
   const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
   /// The child of that name, or a dotted path of them, on the frame shown; null if there is none.
+  /// As in `path`, a clip without a name does not count: what it holds is found through it.
   Clip* find(std::string_view path) const;
   /// As `find`, but its absence is an `ArtFault`.
   Clip& operator[](std::string_view path) const;

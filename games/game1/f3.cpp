@@ -1,0 +1,42 @@
+// The woodyard: a chest with a colour lock, and a dog that lies on a key.
+#include "games/game1/views.h"
+
+namespace fivedoors::game1 {
+
+void castF3(vorn1& game) {
+  game.clip.cast("f3", [](Clip& view) {
+    view.add<SlotChooser>({.slots = {{.done = &MyVar1::cbj1}, {.done = &MyVar1::cbj2}}});
+    view.add<ItemPickup>({.items = {{"ani_2", Object::ani, &MyVar1::ani2_taken},
+                                    {"ladder", Object::ladder, &MyVar1::ladder_taken},
+                                    {"red", Object::red, &MyVar1::red_taken}}});
+  });
+
+  game.clip.cast("f3-chest", [](Clip& slot) {
+    slot.add<GrowingCloseUp>({.changed = &MyVar1::colordone,
+                              .after = "a3",
+                              .reward = {.inputOff = 3, .inputOn = 9, .last = "a3"},
+                              .closesAt = 4});
+    slot.add<ItemPickup>(
+        {.frame = "a3",
+         .items = {{"wood", Object::wood, &MyVar1::wood_taken}, {"axe", Object::axe, &MyVar1::axe_taken}}});
+  });
+  // The watered flowers are its clue and nothing else, so their slot retires with the lock's own.
+  game.clip.cast("f3-colour-lock", [](Clip& lock) {
+    lock.add<DialLock>({.targets = {3, 4, 2, 1},
+                        .needs = &MyVar1::waterclick,
+                        .solved = &MyVar1::colordone,
+                        .opening = kSlotOpens,
+                        .also = {.sets = {&MyVar1::cbj1, &MyVar1::abj5}}});
+  });
+
+  game.clip.cast("f3-kennel", [](Clip& slot) { slot.add<GrowingCloseUp>(); });
+  game.clip.cast("f3-dog", [](Clip& dog) {
+    dog.add<ItemSpot>({.object = Object::bone,
+                       .used = &MyVar1::bone_hit,
+                       .reveal = {.inputOff = 2, .inputOn = 45, .last = "a3"}});
+    dog.add<ItemPickup>(
+        {.frame = "a3", .items = {{"key2", Object::key2, &MyVar1::key2_taken}}, .sets = {&MyVar1::cbj2}});
+  });
+}
+
+}  // namespace fivedoors::game1
