@@ -53,4 +53,6 @@ Stage& App::stage() const { return parts_->stage; }
 
 Ads& App::launcher() const { return parts_->launcher; }
 
+Services& App::services() const { return parts_->services; }
+
 }  // namespace fivedoors

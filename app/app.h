@@ -9,6 +9,7 @@
 namespace fivedoors {
 
 class Ads;
+struct Services;
 
 /// The whole app on one device: the launcher, the five games and all that they remember. It starts at once.
 class App {
@@ -19,6 +20,7 @@ class App {
 
   Stage& stage() const;
   Ads& launcher() const;
+  Services& services() const;
 
  private:
   struct Parts;
