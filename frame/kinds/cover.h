@@ -9,7 +9,7 @@ class Cover : public Kind {
  public:
   struct Plan {
     std::string_view target = "mc";
-    Flag solved;
+    Condition solved;
     Frame after = "end";  ///< Shown in place of the cover once solved.
     /// Frame 2 has a `Down_btn` of its own, which leads back to the cover, in place of the holder's.
     bool ownBackButton = false;

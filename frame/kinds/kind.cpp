@@ -38,7 +38,7 @@ Task::Task(Clip& owner, Frame frame, Flag done, Reveal reveal, Consequences cons
   reveal_.script(clip, game);
   clip.onFrame(frame, [this] {
     clip.stop();
-    if (game.holds(done_)) return reveal_.skip(clip);
+    if (done_ && game.holds(done_)) return reveal_.skip(clip);
     targets_.clear();
     arm();
   });
@@ -54,7 +54,7 @@ void Task::listen(Clip& target, Event event, Action handler) {
 }
 
 void Task::succeed() {
-  game.set(done_);
+  if (done_) game.set(done_);
   for (const Flag flag : consequences_.sets) game.set(flag);
   for (const auto [list, number] : consequences_.withdraws) game.MarrSpliceFun(list, number);
   for (const auto& [target, event] : targets_) {

@@ -48,7 +48,8 @@ struct Consequences {
 };
 
 /// Something that the player does once. Until its flag is set, its frame waits for the player; from then on
-/// that frame leads straight to the result. Spots, locks and boards are all tasks.
+/// that frame leads straight to the result. Spots, locks and boards are all tasks. One without a flag is
+/// offered at every showing.
 class Task : public Kind {
  protected:
   Task(Clip& owner, Frame frame, Flag done, Reveal reveal, Consequences consequences);
