@@ -33,6 +33,8 @@ Desktop::Desktop(const DesktopOptions& options, const Settings& settings)
 
 void Desktop::run(Stage& stage) {
   start(stage);
+  // What can wait does, until the first picture is up.
+  window_.setIcon(art_ / "icon.png");
   speaker_.ready();
   while (!quitting_) turn(stage);
   raise(DeviceEvent::quitting);

@@ -191,7 +191,6 @@ const Painter::Sprite& Painter::sprite(const std::string& key, const std::functi
     makeRoom(bytes);
     Texture texture(SDL_CreateTextureFromSurface(renderer_, image.surface.get()), SDL_DestroyTexture);
     if (!texture) throw std::runtime_error("cannot make a texture of " + key + ": " + SDL_GetError());
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     found = sprites_.emplace(key, Sprite{std::move(texture), image.box, bytes}).first;
     bytes_ += bytes;
   }
@@ -226,6 +225,10 @@ void Painter::copy(const Sprite& sprite, const Matrix& toPixels, double alpha, b
   const bool covers = opaque && alpha == 1 && b == 0;
 
   SDL_Texture* texture = sprite.texture.get();
+  SDL_Point size{};
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+  const bool pixelForPixel = b == 0 && size.x == target.w && size.y == target.h;
+  SDL_SetTextureScaleMode(texture, pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, opacityOf(alpha));
   SDL_RenderCopyEx(renderer_, texture, nullptr, &target, degrees(std::atan2(b, a)), nullptr,
@@ -252,6 +255,7 @@ void Painter::fill(const Sprite& sprite, const std::vector<Point>& outline, cons
   if (triangles.empty()) return;
 
   SDL_Texture* texture = sprite.texture.get();
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);

@@ -1,0 +1,39 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/app.h"
+#include "platform/art_folder.h"
+#include "platform/desktop.h"
+#include "platform/machine.h"
+#include "platform/settings_file.h"
+
+int main(int argc, char** argv) try {
+  using namespace fivedoors;
+  DesktopOptions options{.art = artFolder(), .data = machine::dataFolder()};
+  std::filesystem::path settingsFile = machine::settingsFile();
+
+  CLI::App command("Five Doors: five point-and-click room puzzles.", "fivedoors");
+  command.set_version_flag("--version", "Five Doors " FIVEDOORS_VERSION);
+  command.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen (F11 switches)");
+  command.add_option("--data", options.data, "Where progress is saved, in place of " + options.data.string())
+      ->type_name("DIR");
+  const CLI::Option* namesSettings =
+      command.add_option("--settings", settingsFile, "The settings, in place of " + settingsFile.string())
+          ->type_name("FILE");
+  CLI11_PARSE(command, argc, argv);
+
+  if (*namesSettings && !exists(settingsFile)) {
+    std::cerr << "there is no " << settingsFile.string() << ", so the default settings hold\n";
+  }
+  const Settings settings = readSettings(settingsFile, options.art);
+  requirePacks(options.art);
+
+  Library library(options.art);
+  Desktop desktop(options, settings);
+  const App app(desktop, library, settings, std::random_device()());
+  desktop.run(app.stage());
+} catch (const std::exception& error) {
+  std::cerr << "fivedoors: " << error.what() << '\n';
+  return 1;
+}
