@@ -16,6 +16,9 @@ int main(int argc, char** argv) try {
   CLI::App command("Five Doors: five point-and-click room puzzles.", "fivedoors");
   command.set_version_flag("--version", "Five Doors " FIVEDOORS_VERSION);
   command.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen (F11 switches)");
+  command.add_option("--scale", options.window.scale, "The window's first size, as a multiple of 800 by 480")
+      ->check(CLI::Range(0.5, 8.0).description(""))
+      ->type_name("FACTOR");
   command.add_option("--data", options.data, "Where progress is saved, in place of " + options.data.string())
       ->type_name("DIR");
   const CLI::Option* namesSettings =

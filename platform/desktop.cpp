@@ -43,6 +43,7 @@ void Desktop::run(Stage& stage) {
 void Desktop::start(Stage& stage) {
   setActive(true);
   screen_.show(stage.scene());
+  log("showing the first picture, drawn with " + window_.rendererName());
   lastTurn_ = RealClock::now();
 }
 

@@ -32,6 +32,7 @@ class Desktop : public Device {
   void start(Stage& stage);
   void turn(Stage& stage);
 
+  const Window& window() const { return window_; }
   Screen& screen() { return screen_; }
 
   Store& store(const std::string& name) override { return stores_.open(name); }

@@ -63,6 +63,12 @@ Window::Window(const WindowOptions& options) {
   hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 
+std::string Window::rendererName() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  return info.name;
+}
+
 Point Window::toStage(int x, int y) const {
   int width = 0;
   int height = 0;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "stage/clock.h"
 #include "stage/geometry.h"
@@ -22,6 +23,7 @@ class Window {
   explicit Window(const WindowOptions& options);
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
+  std::string rendererName() const;
   /// From the coordinates of SDL's pointer events.
   Point toStage(int x, int y) const;
   /// From one refresh of its display to the next.

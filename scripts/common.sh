@@ -11,7 +11,7 @@ build_packages=(
   xdg-utils
 )
 # shellcheck disable=SC2034
-check_packages=(clang-format xvfb xauth xdotool x11-apps)
+check_packages=(clang-format xvfb xdotool x11-apps)
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "tests/platform/scratch.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fivedoors {
 namespace {
@@ -29,7 +29,7 @@ class FileStoreTest : public testing::Test {
     setrlimit(RLIMIT_FSIZE, &limit);
   }
 
-  Scratch data;
+  ScratchFolder data;
   std::vector<std::string> log;
 };
 
@@ -51,7 +51,7 @@ TEST_F(FileStoreTest, OnlyAFlushOrAClearReachesTheDisk) {
   {
     FileStore store = open();
     store.write("score", 7);
-    EXPECT_TRUE(fs::is_empty(data.folder()));
+    EXPECT_TRUE(fs::is_empty(data.path()));
     store.flush();
     store.write("score", 14);
     EXPECT_EQ(store.read("score"), Value(14));

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "tests/platform/scratch.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fivedoors {
 namespace {
@@ -45,12 +45,12 @@ class ScreenTest : public testing::Test {
 
   static Matrix posed(const Pose& pose) { return pose.matrix({}); }
 
-  Scratch art;
+  ScratchFolder art;
   std::deque<Picture> pictures;
   const Picture* bar = picture({-40, -10, 80, 20}, kRed, kBlue);
   Surface output = surfaceOf(kStageRect);
   std::shared_ptr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(output.get()), SDL_DestroyRenderer};
-  Screen screen{renderer.get(), art.folder()};
+  Screen screen{renderer.get(), art.path()};
 };
 
 TEST_F(ScreenTest, DrawsAPictureMovedTurnedMirroredSkewedOrFaded) {
@@ -123,7 +123,7 @@ TEST_F(ScreenTest, EveryPixelThatChangesLiesInThePartThatIsRepainted) {
 }
 
 TEST_F(ScreenTest, ThePicturesUsedLongestAgoMakeRoomForNewOnes) {
-  Painter painter(renderer.get(), art.folder());
+  Painter painter(renderer.get(), art.path());
   const Picture* first = picture({0, 0, 1600, 960}, kRed, kRed);
   painter.draw({{.what = first}, {.what = bar}}, {});
   std::filesystem::remove(art / bar->file);  // So it can only come from the cache.

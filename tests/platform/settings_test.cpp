@@ -4,7 +4,7 @@
 
 #include "platform/links.h"
 #include "platform/settings_file.h"
-#include "tests/platform/scratch.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fivedoors {
 namespace {
@@ -18,7 +18,7 @@ using testing::ThrowsMessage;
 const std::filesystem::path kArt = "/opt/my games/art";
 
 TEST(Settings, WithoutAFileTheWalkthroughsAreTheAppsOwnPages) {
-  const Scratch config;
+  const ScratchFolder config;
   const Settings settings = readSettings(config / "settings.toml", kArt);
   EXPECT_EQ(settings.my_VIDEO_ID[4], "file:///opt/my%20games/art/walkthroughs/game5.html");
   EXPECT_EQ(settings.processor, std::nullopt);
@@ -26,7 +26,7 @@ TEST(Settings, WithoutAFileTheWalkthroughsAreTheAppsOwnPages) {
 }
 
 TEST(Settings, AFileSetsWhatItNamesAndLeavesTheRest) {
-  const Scratch config;
+  const ScratchFolder config;
   const auto file =
       config.write("settings.toml", "network = false\nmy_VIDEO_ID2 = 'https://a.test/2'\nita = 'i'");
   const Settings settings = readSettings(file, kArt);
@@ -39,7 +39,7 @@ TEST(Settings, AFileSetsWhatItNamesAndLeavesTheRest) {
 TEST(Settings, EveryLineOfTheExampleCanBeSwitchedOn) {
   std::ifstream in(FIVEDOORS_SOURCE_DIR "/settings.example.toml");
   const std::string example{std::istreambuf_iterator<char>(in), {}};
-  const Scratch config;
+  const ScratchFolder config;
   const auto file =
       config.write("settings.toml", std::regex_replace(example, std::regex("\n#(\\w)"), "\n$1"));
   const Settings settings = readSettings(file, kArt);
@@ -48,7 +48,7 @@ TEST(Settings, EveryLineOfTheExampleCanBeSwitchedOn) {
 }
 
 TEST(Settings, AMistakeIsToldInOneLineWithFileAndKey) {
-  const Scratch config;
+  const ScratchFolder config;
   for (const auto& [line, told] : std::vector<std::pair<std::string, std::string>>{
            {"my_VIDEO_ID6 = 'https://a.test'", "unknown key 'my_VIDEO_ID6'"},
            {"[links]", "unknown key 'links'"},

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# program_test.sh BUILD CASE: tries the real program from outside, as a player meets it. Needs a display.
+set -euo pipefail
+build=$1
+program=$build/fivedoors
+scratch=$(mktemp -d)
+app=''
+trap '[[ -z $app ]] || kill -KILL "$app"; rm -rf "$scratch"' EXIT
+
+export XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config SDL_AUDIODRIVER=dummy
+mkdir -p "$XDG_CONFIG_HOME/fivedoors"
+echo 'network = true' >"$XDG_CONFIG_HOME/fivedoors/settings.toml"
+
+fail() {
+  echo "FAILED: $*"
+  cat "$scratch/log"
+  exit 1
+}
+
+# eventually WHAT COMMAND...: waits until the command succeeds.
+eventually() {
+  local deadline=$((SECONDS + 90))
+  until "${@:2}"; do
+    ((SECONDS < deadline)) || fail "$1"
+    sleep 0.2
+  done
+}
+
+start() {
+  "$program" "$@" 2>"$scratch/log" &
+  app=$!
+  eventually "no picture is shown" grep -q 'first picture' "$scratch/log"
+  window=$(xdotool search --sync --onlyvisible --name '^Five Doors$')
+}
+
+# stop SIGNAL
+stop() {
+  kill "-$1" "$app"
+  local status=0
+  wait "$app" || status=$?
+  app=''
+  ((status == 0)) || fail "it ended with status $status"
+}
+
+picture() { xwd -silent -id "$window" | tail -c 1000000 | cksum; }
+differs_from() { [[ $(picture) != "$1" ]]; }
+shows() { [[ $(picture) == "$1" ]]; }
+still() {
+  local before
+  before=$(picture)
+  sleep 1.5
+  shows "$before"
+}
+
+# click NAME [DRIVE COMMANDS...]: clicks where the drive tool finds that button after those commands.
+click() {
+  local point WIDTH HEIGHT
+  point=$(printf '%s\n' "${@:2}" clips | "$build/fivedoors-drive" --data "$scratch/drive" |
+    grep -oE "\"path\":\"([^\"]*\\.)?$1\",\"point\":\\[[0-9]+,[0-9]+") || fail "there is no button $1"
+  point=${point##*[}
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  xdotool mousemove --window "$window" $((${point%,*} * WIDTH / 800)) $((${point#*,} * HEIGHT / 480)) click 1
+}
+
+# The click must bring a new picture, which is then left to come to rest.
+click_through() {
+  local before
+  before=$(picture)
+  click "$@"
+  eventually "a click on $1 changes nothing" differs_from "$before"
+  eventually "the picture never comes to rest after $1" still
+}
+
+splash='wait 6000'
+
+clicks-change-the-picture() {
+  start --scale 1
+  eventually "the splash never ends" still
+  local title
+  title=$(picture)
+
+  # The picture follows the window's size there and back, and so does the pointer.
+  xdotool windowsize --sync "$window" 1100 500
+  eventually "the picture is not stretched" differs_from "$title"
+  xdotool windowsize --sync "$window" 800 480
+  eventually "the picture does not come back" shows "$title"
+  xdotool windowsize --sync "$window" 600 700
+  eventually "the picture never comes to rest" still
+  click_through play_btn "$splash"
+  stop TERM
+}
+
+clicks-change-the-picture-in-software() {
+  SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none clicks-change-the-picture
+  grep -q 'drawn with software' "$scratch/log" || fail "another renderer was used"
+  [[ $(grep -c 'no sound device' "$scratch/log") == 1 ]] || fail "the missing sound is not logged once"
+}
+
+a-closed-game-is-saved() {
+  start --scale 1
+  eventually "the splash never ends" still
+  click_through play_btn "$splash"
+  click_through next_btns "$splash" 'touch play_btn'
+  click_through lmc.m1 "$splash" 'touch play_btn' 'touch next_btns'
+  click_through play_btn 'choose 1'
+  local instructions
+  instructions=$(picture)
+  click next_btns 'choose 1' 'touch play_btn'
+  eventually "the game does not begin" differs_from "$instructions"
+  stop HUP
+  grep -q '"score"' "$XDG_DATA_HOME/fivedoors/pelqin.json" || fail "the game was not saved"
+}
+
+# refuses WORDS COMMAND...
+refuses() {
+  if timeout 60 "${@:2}" 2>"$scratch/log"; then fail "it started"; fi
+  [[ $(wc -l <"$scratch/log") == 1 ]] || fail "it did not say one line"
+  grep -q "$1" "$scratch/log" || fail "it did not say '$1'"
+}
+
+a-bad-start-is-told-in-one-line() {
+  echo 'privacy_page_url = "javascript:alert(1)"' >"$scratch/bad.toml"
+  refuses 'bad.toml.*privacy_page_url' "$program" --settings "$scratch/bad.toml"
+  refuses 'no display' env -u DISPLAY XDG_RUNTIME_DIR="$scratch" "$program"
+  cp "$program" "$scratch/alone"
+  refuses 'art is missing' "$scratch/alone"
+  [[ $(env -u DISPLAY "$scratch/alone" --version) == 'Five Doors '* ]] || fail "it has no version"
+}
+
+an-installation-runs-from-anywhere() {
+  cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/log"
+  mv "$scratch/prefix" "$scratch/moved away"
+  cd "$scratch/moved away/share"
+  ls applications/fivedoors.desktop icons/hicolor/256x256/apps/fivedoors.png fivedoors/art/walkthroughs/game?.html
+  program=../bin/fivedoors
+  clicks-change-the-picture
+}
+
+"$2"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+// Times are in milliseconds throughout the benchmark.
+namespace fivedoors::bench {
+
+inline constexpr double kMegabyte = 1e6;
+
+double timeOf(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The least value that this share of the values does not exceed.
+inline double percentile(std::vector<double> values, double share) {
+  if (values.empty()) throw std::logic_error("nothing was measured");
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1];
+}
+
+inline double median(const std::vector<double>& values) { return percentile(values, 0.5); }
+
+inline double peakMegabytes(const rusage& usage) {
+  return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
+}
+
+/// A graphics card draws after the call has returned. Reading a pixel waits for it.
+inline void finishDrawing(SDL_Renderer* renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+}  // namespace fivedoors::bench

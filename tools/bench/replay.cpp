@@ -1,0 +1,163 @@
+#include "tools/bench/replay.h"
+
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "app/app.h"
+#include "platform/art_folder.h"
+#include "platform/desktop.h"
+#include "shell/ads.h"
+#include "tools/bench/floor.h"
+#include "tools/bench/journey.h"
+#include "tools/bench/measure.h"
+
+namespace fivedoors::bench {
+namespace {
+
+constexpr Duration kFrame = Duration(1s) / 60;
+constexpr Duration kHastyFrame = 200ms;  // Of the second round, which is only there to fill the memory.
+constexpr Duration kRest = 5s;
+
+rusage usage() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage;
+}
+
+double processorTime() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+class QuietDesktop : public Desktop {
+ public:
+  using Desktop::Desktop;
+  void log(const std::string& /*line*/) override {}
+  void openLink(const std::string& /*address*/) override {}
+};
+
+class Replay {
+ public:
+  explicit Replay(const std::filesystem::path& data)
+      : desktop_({.art = library_.folder(), .data = data, .window = {.scale = 2}}, kSettings) {
+    // A stray mouse or key would lead the app off the script.
+    for (const auto event :
+         {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_KEYDOWN, SDL_WINDOWEVENT}) {
+      SDL_EventState(event, SDL_IGNORE);
+    }
+    desktop_.start(stage_);
+  }
+
+  void obey(const std::string& command) {
+    std::istringstream words(command);
+    std::string verb;
+    Point at;
+    words >> verb >> at.x >> at.y;
+    if (verb == "wait") wait(std::chrono::round<Duration>(at.x * 1ms));
+    if (verb == "move") step([&] { stage_.move(at); });
+    if (verb == "press" || verb == "tap") step([&] { stage_.press(at); });
+    if (verb == "release" || verb == "tap") step([&] { stage_.release(at); });
+    if (verb == "rest" && firstRound_) rest();
+    if (verb == "finished") expectFinalPage();
+    if (verb == "again") {
+      result_.megabytesOnce = peakMegabytes(usage());
+      firstRound_ = false;
+    }
+  }
+
+  Replayed result() {
+    result_.renderer = desktop_.window().rendererName();
+    result_.floorOfOpen = floor_.decodeAndDraw();
+    result_.floorOfFrame = floor_.draw();
+    result_.megabytesTwice = peakMegabytes(usage());
+    return result_;
+  }
+
+ private:
+  void wait(Duration time) {
+    const Duration frame = firstRound_ ? kFrame : kHastyFrame;
+    for (; time > 0s; time -= frame) step([&] { stage_.advance(std::min(time, frame)); });
+  }
+
+  // The scripts that `cause` sets off, and the picture that comes of them.
+  void step(const Action& cause) {
+    SDL_PumpEvents();
+    double time = timeOf(cause);
+    const std::string before = std::exchange(place_, place());
+    const bool opens = place_ != before && inView() && met_.insert(place_).second;
+    if (opens) desktop_.screen().reset();
+
+    bool presented = false;
+    time += timeOf([&] {
+      presented = desktop_.screen().show(stage_.scene());
+      if (presented) finishDrawing(desktop_.window().renderer());
+    });
+    if (!firstRound_) return;
+    if (opens) {
+      result_.opens.push_back({place_, time});
+      floor_.sample("game" + std::to_string(app_.launcher().slot()));
+    } else if (presented && place_ == before) {
+      result_.frames.push_back({place_, time});
+    }
+  }
+
+  // The real main loop, in real time.
+  void rest() {
+    const Duration start = stage_.clock().now();
+    desktop_.start(stage_);
+    const double before = processorTime();
+    const double time = timeOf([&] {
+      while (stage_.clock().now() < start + kRest) desktop_.turn(stage_);
+    });
+    result_.idlePercent = std::max(result_.idlePercent, 100 * (processorTime() - before) / time);
+    // Whole seconds leave every timer and animation in step with the rehearsal.
+    stage_.advance(1s - (stage_.clock().now() - start) % 1s);
+  }
+
+  void expectFinalPage() const {
+    const RoomGame* game = app_.launcher().currentSWF();
+    if (game == nullptr || !game->onFinalPage())
+      throw std::runtime_error("the replay went astray at " + place_);
+    std::cout << "  played game " << app_.launcher().slot() << (firstRound_ ? "" : " again") << std::endl;
+  }
+
+  bool inView() const {
+    const RoomGame* game = app_.launcher().currentSWF();
+    return game != nullptr && game->view() != nullptr;
+  }
+
+  std::string place() const {
+    const Ads& launcher = app_.launcher();
+    const RoomGame* game = launcher.currentSWF();
+    if (game == nullptr) return "launcher, frame " + std::to_string(launcher.clip.frame());
+    std::ostringstream name;
+    name << "game " << launcher.slot() << ", " << game->clip.label();
+    if (inView() && game->pageShows()) {
+      name << ", page " << game->clip["panel"].frame();
+    } else if (inView() && game->facts.TopCount != 0) {
+      name << ", close-up " << game->facts.TopCount;
+    }
+    return name.str();
+  }
+
+  Library library_{artFolder()};
+  QuietDesktop desktop_;
+  App app_{desktop_, library_, kSettings};
+  Stage& stage_ = app_.stage();
+  Floor floor_{desktop_.window().renderer(), library_};
+
+  bool firstRound_ = true;
+  std::string place_;
+  std::set<std::string> met_;
+  Replayed result_;
+};
+
+}  // namespace
+
+Replayed replay(const std::filesystem::path& script, const std::filesystem::path& data) {
+  Replay replay(data);
+  std::ifstream commands(script);
+  for (std::string command; std::getline(commands, command);) replay.obey(command);
+  return replay.result();
+}
+
+}  // namespace fivedoors::bench
