@@ -12,13 +12,8 @@ void castF3(vorn1& game) {
   });
 
   game.clip.cast("f3-chest", [](Clip& slot) {
-    slot.add<GrowingCloseUp>({.changed = &MyVar1::colordone,
-                              .after = "a3",
-                              .reward = {.inputOff = 3, .inputOn = 9, .last = "a3"},
-                              .closesAt = 4});
-    slot.add<ItemPickup>(
-        {.frame = "a3",
-         .items = {{"wood", Object::wood, &MyVar1::wood_taken}, {"axe", Object::axe, &MyVar1::axe_taken}}});
+    addRewardSlot(slot, &MyVar1::colordone, 4,
+                  {{"wood", Object::wood, &MyVar1::wood_taken}, {"axe", Object::axe, &MyVar1::axe_taken}});
   });
   // The watered flowers are its clue and nothing else, so their slot retires with the lock's own.
   game.clip.cast("f3-colour-lock", [](Clip& lock) {
@@ -29,7 +24,7 @@ void castF3(vorn1& game) {
                         .also = {.sets = {&MyVar1::cbj1, &MyVar1::abj5}}});
   });
 
-  game.clip.cast("f3-kennel", [](Clip& slot) { slot.add<GrowingCloseUp>(); });
+  castSlot(game, "f3-kennel", {&MyVar1::bone_hit, &MyVar1::key2_taken});
   game.clip.cast("f3-dog", [](Clip& dog) {
     dog.add<ItemSpot>({.object = Object::bone,
                        .used = &MyVar1::bone_hit,

@@ -4,6 +4,13 @@
 
 namespace fivedoors::game1 {
 
-void castGame(vorn1& game) { castF3(game); }
+void castGame(vorn1& game) {
+  castMain(game);
+  castF1(game);
+  castF2(game);
+  castF3(game);
+  castF4(game);
+  castFruitBoard(game);
+}
 
 }  // namespace fivedoors::game1

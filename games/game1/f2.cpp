@@ -1,0 +1,90 @@
+// The farmhouse front: a boarded niche, the door, the baker's box, the firebox and an orange tree.
+#include "games/game1/views.h"
+
+namespace fivedoors::game1 {
+namespace {
+
+/// The axe uncovers a slate with the tool chest's number. Once that has served, the rabbits' board shows.
+void castNiche(MyVar1& my, Clip& niche) {
+  constexpr int kSlate = 2;
+  constexpr int kBoard = 3;
+
+  niche.add<ItemSpot>({.object = Object::axe,
+                       .used = &MyVar1::axe_hit,
+                       .reveal = {.last = kSlate},
+                       .also = {.then = [&niche] { niche["splinters"].gotoAndPlay(2); }}});
+  niche.onFrame(kSlate, [&] {
+    if (my.num2310) niche.gotoAndStop(kBoard);
+  });
+  niche.add<SlotSet>({.frame = kBoard,
+                      .sockets = {{"d1", Object::ani, &MyVar1::ani1_hit},
+                                  {"d2", Object::ani, &MyVar1::ani2_hit},
+                                  {"d3", Object::ani, &MyVar1::ani3_hit},
+                                  {"d4", Object::ani, &MyVar1::ani4_hit}},
+                      .armSound = "numtext",
+                      .allFilled = &MyVar1::ani_hit});
+}
+
+void castFirebox(Clip& firebox) {
+  firebox.add<TapReveal>(
+      {.target = "cc", .opened = &MyVar1::open1, .reveal = {.inputOff = 2, .inputOn = 5, .last = "a3"}});
+  firebox.add<ItemSpot>({.frame = "a3",
+                         .object = Object::wood,
+                         .used = &MyVar1::wood_hit,
+                         .reveal = {.last = "a4"},
+                         .also = {.sets = {&MyVar1::bbj4}}});
+}
+
+}  // namespace
+
+void castF2(vorn1& game) {
+  game.clip.cast("f2", [](Clip& view) {
+    view.add<SlotChooser>({.slots = {{.done = &MyVar1::bbj1},
+                                     {.done = &MyVar1::bbj2},
+                                     {.done = &MyVar1::bbj3},
+                                     {.done = &MyVar1::bbj4},
+                                     {.done = &MyVar1::bbj5}}});
+    view.add<ItemPickup>({.items = {{"ani_1", Object::ani, &MyVar1::ani1_taken},
+                                    {"thread", Object::thread, &MyVar1::thread_taken}}});
+  });
+
+  castSlot(game, "f2-wall",
+           {&MyVar1::axe_hit, &MyVar1::num2310, &MyVar1::ani1_hit, &MyVar1::ani2_hit, &MyVar1::ani3_hit,
+            &MyVar1::ani4_hit});
+  game.clip.cast("f2-niche", [&game](Clip& niche) { castNiche(game.my, niche); });
+
+  game.clip.cast("f2-door", [](Clip& slot) { addRewardSlot(slot, &MyVar1::key1_hit, 5, {}); });
+  game.clip.cast("f2-keyhole", [](Clip& keyhole) {
+    keyhole.add<ItemSpot>({.object = Object::key2,
+                           .used = &MyVar1::key1_hit,
+                           .reveal = {.bySlot = true},
+                           .also = {.sets = {&MyVar1::bbj2}}});
+  });
+
+  game.clip.cast("f2-box", [](Clip& slot) {
+    addRewardSlot(slot, &MyVar1::num1952, 3, {{"magnet", Object::magnet, &MyVar1::magnet_taken}});
+  });
+  // The loaf is its clue, so the oven retires with it.
+  game.clip.cast("f2-number-lock", [](Clip& lock) {
+    lock.add<DialLock>({.targets = {3, 11, 7, 4},  // 1952
+                        .needs = &MyVar1::breadknow,
+                        .solved = &MyVar1::num1952,
+                        .opening = kSlotOpens,
+                        .also = {.sets = {&MyVar1::bbj3, &MyVar1::dbj5}}});
+  });
+
+  castSlot(game, "f2-chimney", {&MyVar1::open1, &MyVar1::wood_hit});
+  game.clip.cast("f2-firebox", castFirebox);
+
+  game.clip.cast("f2-tub", [](Clip& slot) {
+    slot.add<CluePeek>({.seen = &MyVar1::orange});
+    slot.add<GrowingCloseUp>({.lying = {{"gem", &MyVar1::green_taken}}});
+  });
+  // The tub's label is a clue to the fruit lock, so it stays open to view until that is solved.
+  game.clip.cast("f2-orange", [&my = game.my](Clip& tub) {
+    tub.add<ItemPickup>({.items = {{"green", Object::green, &MyVar1::green_taken}},
+                         .first = [&my] { my.bbj5 = my.balldone; }});
+  });
+}
+
+}  // namespace fivedoors::game1
