@@ -1,0 +1,84 @@
+#include "games/game2/exit_disc.h"
+
+#include <cmath>
+
+namespace fivedoors::game2 {
+namespace {
+
+constexpr std::array<int, ExitDisc::kSeats> kStart{6, 2, 1, 3, 4, 5};
+constexpr Glow kSelected{.colour = 0xFFFF33, .blur = 3, .strength = 3};
+constexpr double kStep = 45;
+constexpr Duration kTurnTime = 300ms;
+constexpr Duration kSwapTime = 500ms;
+
+}  // namespace
+
+ExitDisc::ExitDisc(Clip& owner, const Plan& plan) : Task(owner, plan.frame, plan.solved, plan.opening, {}) {}
+
+Clip* ExitDisc::contactAt(int seat) const {
+  for (const char* contact : {"rot.d3", "rot.d5", "rot.d4"}) {
+    if (clip[contact].overlaps(stone(seat)["ss"])) return &clip[contact];
+  }
+  return nullptr;
+}
+
+void ExitDisc::arm() {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    stone(seat).gotoAndStop(kStart[seat - 1]);
+    listen(stone(seat), Event::click, [=, this] {
+      select(seat, hubSelected_);
+      trySwap();
+    });
+  }
+  hub().gotoAndStop(kSpare);
+  listen(hub(), Event::click, [this] {
+    select(seat_, true);
+    trySwap();
+  });
+  listen(clip["rot.d1"], Event::click, [this] { turn(); });
+}
+
+void ExitDisc::turn() {
+  select(0, false);
+  game.DisabledFunc();
+  Clip& disc = clip["rot"];
+  game.clip.tween(disc, {.rotation = std::round(disc.rotation()) + kStep, .time = kTurnTime},
+                  [&game = game] { game.EnabledFunc(); });
+}
+
+void ExitDisc::select(int seat, bool hubToo) {
+  const auto glowIf = [](bool selected) { return selected ? std::optional(kSelected) : std::nullopt; };
+  seat_ = seat;
+  hubSelected_ = hubToo;
+  for (int each = 1; each <= kSeats; ++each) stone(each).setGlow(glowIf(each == seat));
+  hub().setGlow(glowIf(hubToo));
+}
+
+void ExitDisc::trySwap() {
+  if (seat_ == 0 || !hubSelected_) return;
+  const Clip* contact = contactAt(seat_);
+  if (contact == nullptr) return select(0, false);
+
+  game.DisabledFunc();
+  hub().tween({.to = contact->position(), .time = kSwapTime});
+  stone(seat_).tween({.to = clip["rot"].position(), .time = kSwapTime});
+  game.later(
+      clip, kSwapTime, [this] { endSwap(); }, [&game = game] { game.EnabledFunc(); });
+}
+
+void ExitDisc::endSwap() {
+  Clip& outer = stone(seat_);
+  const int face = outer.frame();
+  outer.gotoAndStop(hub().frame());
+  hub().gotoAndStop(face);
+  for (Clip* moved : {&outer, &hub()}) moved->moveTo(moved->home());
+  select(0, false);
+  game.EnabledFunc();
+
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (stone(seat).frame() != kGoal[seat - 1]) return;
+  }
+  succeed();
+}
+
+}  // namespace fivedoors::game2
