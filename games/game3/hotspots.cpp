@@ -1,0 +1,98 @@
+#include "games/game3/hotspots.h"
+
+namespace fivedoors::game3 {
+
+Reveal restOf(const Clip& clip, int from) {
+  return {.inputOff = from, .inputOn = clip.frames() - 1, .last = clip.frames()};
+}
+
+void offer(Clip& clip, Items items) {
+  clip.add<ItemPickup>({.frame = "end", .items = std::move(items), .withdraws = true});
+}
+
+void accept(Clip& clip, Object::Id object, Flag used) {
+  clip.add<ItemSpot>({.target = "mc2", .object = object, .used = used, .reveal = restOf(clip)});
+}
+
+void retireAt(Clip& clip, int frame) {
+  clip.onFrame(frame, [&clip] {
+    auto& manager = clip.nearest<HotspotManager>();
+    manager.retire(manager.numberOf(clip));
+  });
+}
+
+void castView(vorn3& game, std::string_view holder, std::string_view manager, int list) {
+  game.clip.cast(holder, [](Clip& clip) { clip.add<ZoomHolder>(); });
+  game.clip.cast(manager, [list](Clip& clip) { clip.add<HotspotManager>(list); });
+}
+
+void castSpot(vorn3& game, std::string_view name, const Spot& spot) {
+  game.clip.cast(name, [spot](Clip& clip) {
+    accept(clip, spot.needs, spot.used);
+    if (!spot.gives.empty()) offer(clip, spot.gives);
+  });
+}
+
+void castHolder(vorn3& game, std::string_view name, Flag changed, std::vector<CloseUp::Lying> lying) {
+  game.clip.cast(name, [changed, lying = std::move(lying)](Clip& holder) {
+    holder.add<CloseUp>({.changed = changed, .lying = lying});
+  });
+}
+
+void castHolderOffering(vorn3& game, std::string_view name, Flag changed, Object::Id object, Flag taken) {
+  game.clip.cast(name, [=](Clip& holder) {
+    holder.add<CloseUp>({.changed = changed});
+    holder.add<ItemPickup>({.frame = "end", .items = {{"pt1", object, taken}}});
+  });
+}
+
+void addOpener(Clip& holder, Flag cause, Flag opened) {
+  holder.add<CloseUp>({.changed = opened, .after = "end"});
+  holder.onFrame(CloseUp::kInView, [=, &holder, &game = holder.nearest<RoomGame>()] {
+    if (!game.holds(cause)) return;
+    game.set(opened);
+    holder.gotoAndPlay(3);
+  });
+}
+
+void castOpener(vorn3& game, std::string_view name, Flag cause, Flag opened) {
+  game.clip.cast(name, [=, &game](Clip& holder) {
+    addOpener(holder, cause, opened);
+    restOf(holder, 4).script(holder, game);
+  });
+}
+
+void castLook(vorn3& game, std::string_view name, const std::vector<Flag>& stages) {
+  game.clip.cast(name, [stages, &game](Clip& look) {
+    look.onFrame(1, [stages, &game, &look] {
+      const auto reached = std::ranges::count_if(stages, [&game](Flag flag) { return game.holds(flag); });
+      look.gotoAndStop(1 + static_cast<int>(reached));
+    });
+  });
+}
+
+void addDials(Clip& lock, const DialLock::Plan& plan) {
+  lock.add<DialLock>(plan);
+  lock.onFrame(plan.frame, [&lock, count = std::ssize(plan.targets)] {
+    for (int number = 1; number <= count; ++number) {
+      Clip& dial = lock.child("d", number);
+      dial.onFrame(dial.frames(), [&dial] { dial.gotoAndStop(1); });
+    }
+  });
+}
+
+void castLock(vorn3& game, const std::string& name, const CoveredLock& lock) {
+  castHolder(game, name + "-holder", lock.solved, {{"pt1", lock.taken}});
+  game.clip.cast(name, [lock](Clip& clip) {
+    clip.add<Cover>({.solved = lock.solved});
+    addDials(clip, {.frame = 2,
+                    .targets = lock.targets,
+                    .needs = lock.needs,
+                    .solved = lock.solved,
+                    .opening = restOf(clip, 3),
+                    .also = {.withdraws = lock.clues}});
+    offer(clip, {{"pt1", lock.gives, lock.taken}});
+  });
+}
+
+}  // namespace fivedoors::game3
