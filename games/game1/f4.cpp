@@ -82,7 +82,12 @@ void castF4(vorn1& game) {
   castSlot(game, "f4-range", {&MyVar1::oven, &MyVar1::bread_hit, &MyVar1::ovenoff, &MyVar1::breadknow});
   game.clip.cast("f4-oven", castOven);
 
-  game.clip.cast("f4-drain", [](Clip& drain) { drain.add<MagnetSpot>(1); });
+  game.clip.cast("f4-drain", [](Clip& drain) {
+    addMagnetSpot(drain, {.used = &MyVar1::magnet1_hit,
+                          .inputOn = 13,
+                          .disc = {"round1", Object::round1, &MyVar1::round1_taken},
+                          .magnet = {"magnet1", Object::magnet, &MyVar1::magnet1_taken}});
+  });
 
   game.clip.cast("f4-ladder-spot", [&game](Clip& spot) {
     spot.add<ItemSpot>({.object = Object::ladder,
