@@ -1,11 +1,6 @@
 #include "frame/kinds/slide_puzzle.h"
 
 namespace fivedoors {
-namespace {
-
-constexpr Duration kSlideTime = 400ms;
-
-}  // namespace
 
 bool SlideRules::canSlide(const Board& board, int from, int to) const {
   return board[from - 1] != empty && board[from - 1] != fixed && board[to - 1] == empty &&
@@ -56,7 +51,7 @@ void SlidePuzzle::slide(int from, int to) {
   game.DisabledFunc();
   tile.setGlow(plan.glow);
   tile.raise();
-  tile.tween({.to = gap.home(), .time = kSlideTime});
+  tile.tween({.to = gap.home(), .time = plan.time});
   gap.tween({.to = tile.home(), .time = plan.gapTime});
   const auto release = [&game = game] { game.EnabledFunc(); };
   const auto arrive = [this, release, &tile, &gap] {
@@ -71,7 +66,7 @@ void SlidePuzzle::slide(int from, int to) {
     release();
     if (rules().solved(board()) && game.holds(plan.needs)) succeed();
   };
-  game.later(clip, kSlideTime, arrive, release);
+  game.later(clip, plan.time, arrive, release);
 }
 
 }  // namespace fivedoors

@@ -30,6 +30,7 @@ class SlidePuzzle : public Task {
     std::string_view stem = "m";
     SlideRules rules;
     Glow glow{.blur = 7};
+    Duration time = 400ms;
     Duration gapTime = 400ms;  ///< Of the gap's own way to where the tile was.
     Condition needs;
     Flag solved;

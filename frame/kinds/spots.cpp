@@ -10,7 +10,7 @@ void ItemSpot::arm() {
 }
 
 void ItemSpot::use() {
-  if (!game.pannals.selected(plan_.object)) return;
+  if (!game.pannals.selected(plan_.object) || !game.holds(plan_.needs)) return;
   game.playSound(game.plan.manners.useSound);
   plan_.keepsObject ? game.panMdFun() : game.coomonremo();
   succeed();

@@ -11,6 +11,7 @@ class ItemSpot : public Task {
     Frame frame = 1;
     std::string_view target = "w1";
     int object;
+    Condition needs;  ///< Without this the object is refused.
     Flag used;
     bool keepsObject = false;  ///< The object is only deselected, to be used again.
     Reveal reveal;
