@@ -16,7 +16,8 @@ void castDressingRoom(vorn4& game) {
   });
 
   game.clip.cast("battery-reveal", [](Clip& hatBox) {
-    hatBox.add<TapReveal>({.opened = &MyVar4::clickpot, .reveal = {.inputOff = 2, .inputOn = 14, .last = "a3"}});
+    hatBox.add<TapReveal>(
+        {.opened = &MyVar4::clickpot, .reveal = {.inputOff = 2, .inputOn = 14, .last = "a3"}});
     offers(hatBox, {"batry_1", Object::battery, &MyVar4::batry1_taken});
   });
 

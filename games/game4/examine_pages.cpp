@@ -23,7 +23,8 @@ Clip::Role cluePage(Flag read) {
 
 void castExaminePages(vorn4& game) {
   game.clip.cast("letter-page", [&game](Clip& page) {
-    page.add<TapReveal>({.opened = &MyVar4::letterclick, .reveal = {.inputOff = 2, .inputOn = 7, .last = "a3"}});
+    page.add<TapReveal>(
+        {.opened = &MyVar4::letterclick, .reveal = {.inputOff = 2, .inputOn = 7, .last = "a3"}});
     yields(game, page, "a3", Object::letter, {"white", Object::whitePaper, &MyVar4::white_taken});
   });
 
@@ -40,9 +41,11 @@ void castExaminePages(vorn4& game) {
   });
 
   game.clip.cast("lipstick-page", [&game](Clip& page) {
-    page.add<TapReveal>({.opened = &MyVar4::lipclick, .reveal = {.inputOff = 2, .inputOn = 15, .last = "a3"}});
     page.add<TapReveal>(
-        {.frame = "a3", .opened = &MyVar4::lipclick1, .reveal = {.inputOff = "a4", .inputOn = 32, .last = "a5"}});
+        {.opened = &MyVar4::lipclick, .reveal = {.inputOff = 2, .inputOn = 15, .last = "a3"}});
+    page.add<TapReveal>({.frame = "a3",
+                         .opened = &MyVar4::lipclick1,
+                         .reveal = {.inputOff = "a4", .inputOn = 32, .last = "a5"}});
     yields(game, page, "a5", Object::lipstick, {"lip", Object::lip, &MyVar4::lip_taken});
   });
 

@@ -113,7 +113,8 @@ class MazePuzzle : public Task {
 void castMazePanel(vorn4& game) {
   game.clip.cast("maze-panel", [](Clip& panel) {
     panel.add<CutPoints>();
-    panel.add<TapReveal>({.frame = "a6", .target = "cc", .opened = &MyVar4::click2, .reveal = {.last = "a5"}});
+    panel.add<TapReveal>(
+        {.frame = "a6", .target = "cc", .opened = &MyVar4::click2, .reveal = {.last = "a5"}});
     panel.add<MazePuzzle>();
     offers(panel, {"crowbar", Object::crowbar, &MyVar4::crowbar_taken});
   });

@@ -9,10 +9,11 @@ const SlidePuzzle::Plan kPlan{
     .frame = 2,
     .stem = "r",
     .rules = {.start = {1, 2, 7, 7, 3, 7, 4, 5, 6},
-              .neighbours = {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {3, 5, 9}, {4, 8}, {5, 7, 9}, {6, 8}},
+              .neighbours =
+                  {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {3, 5, 9}, {4, 8}, {5, 7, 9}, {6, 8}},
               .empty = 7,
               .goal = {3, 4, 7, 7, 5, 2, 6, 1, 7}},
-    .glow = {.color = 0xFFFF00, .blur = 4, .strength = 3},
+    .glow = {.colour = 0xFFFF00, .blur = 4, .strength = 3},
     .solved = &MyVar4::puz2,
     .opening = {.delay = kPause, .inputOff = 3, .inputOn = 7, .last = "a3"},
 };

@@ -27,7 +27,8 @@ WheelTiles WheelTiles::turned(int wheel) const {
 bool WheelTiles::solved() const { return *this == kGoal; }
 
 TwoWheels::TwoWheels(Clip& slot)
-    : Task(slot, CloseUp::kOpen, &MyVar4::puz3, {.delay = kPause, .inputOff = 3, .inputOn = 6, .last = "a3"}, {}) {}
+    : Task(slot, CloseUp::kOpen, &MyVar4::puz3, {.delay = kPause, .inputOff = 3, .inputOn = 6, .last = "a3"},
+           {}) {}
 
 void TwoWheels::arm() {
   tiles_ = {};
@@ -42,7 +43,8 @@ void TwoWheels::turn(int wheel) {
   tile(otherThan(wheel), sharedPlaceOf(otherThan(wheel))).hide();
 
   // The tiles turn against their wheel, so that their numbers stay upright.
-  for (int place = 1; place <= kPlaces; ++place) tile(wheel, place).tween({.rotation = -kQuarter, .time = kTurnTime});
+  for (int place = 1; place <= kPlaces; ++place)
+    tile(wheel, place).tween({.rotation = -kQuarter, .time = kTurnTime});
   Clip& turning = works().child("m", wheel);
   turning.raise();
   turning.tween({.rotation = kQuarter, .time = kTurnTime}, [=, this] { endTurn(wheel); });

@@ -7,11 +7,12 @@ namespace fivedoors::game4 {
 
 void steerBlocks(Player& p, std::string_view way) {
   constexpr std::string_view kButtons = "URLD";
+  constexpr Duration kAcrossTheMaze = 1200ms;
   for (const char direction : way) {
     const auto button = p.pointOf("s" + std::to_string(kButtons.find(direction) + 1));
     if (!button) throw Stuck("the maze does not answer");
     p.driver.press(*button);
-    p.settle();
+    p.driver.wait(kAcrossTheMaze);
     p.driver.release(*button);
   }
 }

@@ -1,0 +1,73 @@
+#include "tests/games/game4/theatre.h"
+
+namespace fivedoors::game4 {
+namespace {
+
+TEST_F(Theatre, TheFortuneTellerTakesTokensAsTheyAreFound) {
+  player().tap("icon_3");
+  player().go(kTokenSockets);
+  player().tap("w1");
+  EXPECT_FALSE(my().circle1_hit);
+  player().apply(Object::token, "w1");
+  EXPECT_FALSE(holds(Object::token));
+
+  player().go(kWorkshop);
+  EXPECT_TRUE(player().pointOf("icon_2"));
+  EXPECT_TRUE(player().clip("dor.m1")["s1"].visible());
+  EXPECT_FALSE(player().clip("dor.m1")["s2"].visible());
+  EXPECT_FALSE(player().pointOf("Right_btn"));
+  EXPECT_TRUE(player().solve());
+}
+
+TEST_F(Theatre, TheParcelRefusesTheNutUntilItHasBeenCutOpen) {
+  reach("knife_hit", {.page = Object::boxedObject});
+  player().apply(Object::nut, "w1");
+  EXPECT_TRUE(holds(Object::nut));
+  player().apply(Object::knife, "w1");
+  player().apply(Object::nut, "w1");
+  player().tap("sis");
+  EXPECT_THAT(play.game().array, testing::ElementsAre(Object::cutter, Object::axeHandle));
+  EXPECT_FALSE(play.game().pageShows());
+}
+
+TEST_F(Theatre, TheOpenBookHoldsTheWayBackButNotTheWayOn) {
+  player().go(kPlaybill);
+  player().tap("book.cc");
+  EXPECT_FALSE(my().clue_opened);
+
+  player().backOut();
+  player().tap("book.cc");
+  player().tap("Right_btn");
+  player().tap("next_bg");
+  EXPECT_EQ(play.game().clip.label(), "f1");
+
+  play.saveAndResume();
+  player().tap("next_bg");
+  EXPECT_EQ(play.game().clip.label(), "main");
+}
+
+TEST_F(Theatre, TheLinkButtonOpensTheMakersPage) {
+  play.device().takeEvents();
+  player().tap("link");
+  EXPECT_THAT(play.device().takeEvents(), testing::Contains(testing::StartsWith("link ")));
+}
+
+TEST_F(Theatre, TheEndingCannotBeLeftAndSurvivesAKill) {
+  reach("axeblade_hit", kExitDoor);
+  player().tap("w1");
+  EXPECT_FALSE(my().axeblade_hit);
+
+  player().select(Object::axe);
+  play.touch("w1");
+  wait(1s);
+  EXPECT_FALSE(play.game().clip["dor1.Down_btn"].visible());
+
+  play.saveAndResume();
+  wait(1900ms);
+  EXPECT_FALSE(play.game().onFinalPage());
+  wait(200ms);
+  EXPECT_TRUE(play.game().onFinalPage());
+}
+
+}  // namespace
+}  // namespace fivedoors::game4
