@@ -11,18 +11,16 @@ void castF5(vorn1& game) {
                                     {"pink", Object::pink, &MyVar1::pink_taken},
                                     {"bread", Object::bread, &MyVar1::bread_taken}}});
   });
-  game.clip.cast("f5-vent", [](Clip& spot) {
-    addMagnetSpot(spot, {.used = &MyVar1::magnet2_hit, .inputOn = 15, .disc = {"round2", Object::round2, &MyVar1::round2_taken},
-    .magnet = {"magnet2", Object::magnet, &MyVar1::magnet2_taken}});
-  });
+  game.clip.cast("f5-vent", [](Clip& spot) { spot.add<MagnetSpot>(2); });
 
-  castSlot(game, "f5-clock", {&MyVar1::yellow1_hit, &MyVar1::yellow2_hit, &MyVar1::yellow_hit, &MyVar1::key3_taken});
+  castSlot(game, "f5-clock",
+           {&MyVar1::yellow1_hit, &MyVar1::yellow2_hit, &MyVar1::yellow_hit, &MyVar1::key3_taken});
   game.clip.cast("f5-cogs", [](Clip& clock) {
-    clock.add<SlotSet>(
-        {.sockets = {{"d1", Object::yellow, &MyVar1::yellow1_hit}, {"d2", Object::yellow, &MyVar1::yellow2_hit}},
-         .armSound = "numtext",
-         .allFilled = &MyVar1::yellow_hit,
-         .reward = {.inputOff = 3, .inputOn = 25, .last = "a3"}});
+    clock.add<SlotSet>({.sockets = {{"d1", Object::yellow, &MyVar1::yellow1_hit},
+                                    {"d2", Object::yellow, &MyVar1::yellow2_hit}},
+                        .armSound = "numtext",
+                        .allFilled = &MyVar1::yellow_hit,
+                        .reward = {.inputOff = 3, .inputOn = 25, .last = "a3"}});
     clock.add<ItemPickup>(
         {.frame = "a3", .items = {{"key3", Object::key3, &MyVar1::key3_taken}}, .sets = {&MyVar1::ebj3}});
   });

@@ -13,9 +13,9 @@ void castF7(vorn1& game) {
                               .after = "a3",
                               .reward = {.inputOff = 3, .inputOn = 6, .last = "a3"},
                               .closesAt = 4});
-    slot.add<ItemPickup>(
-        {.frame = "a3",
-         .items = {{"knife", Object::knife, &MyVar1::knife_taken}, {"doll", Object::doll, &MyVar1::doll_taken}}});
+    slot.add<ItemPickup>({.frame = "a3",
+                          .items = {{"knife", Object::knife, &MyVar1::knife_taken},
+                                    {"doll", Object::doll, &MyVar1::doll_taken}}});
     swingOpenWithReward(slot);
   });
   game.clip.cast("f7-grid", [](Clip& board) { board.add<EdgeGrid>(); });
@@ -27,8 +27,10 @@ void castF7(vorn1& game) {
 
   // The arrow sets `vil_hit` and the bow `ambu_hit`; saved games have them that way round.
   game.clip.cast("f7-machine", [](Clip& machine) {
-    machine.add<ItemSpot>({.frame = 1, .object = Object::ambu, .used = &MyVar1::vil_hit, .reveal = {.last = 2}});
-    machine.add<ItemSpot>({.frame = 2, .object = Object::vil, .used = &MyVar1::ambu_hit, .reveal = {.last = 3}});
+    machine.add<ItemSpot>(
+        {.frame = 1, .object = Object::ambu, .used = &MyVar1::vil_hit, .reveal = {.last = 2}});
+    machine.add<ItemSpot>(
+        {.frame = 2, .object = Object::vil, .used = &MyVar1::ambu_hit, .reveal = {.last = 3}});
     machine.add<ItemSpot>({.frame = 3,
                            .object = Object::thread,
                            .used = &MyVar1::thread_hit,

@@ -1,7 +1,7 @@
 #include <array>
-#include <format>
 
 #include "games/game1/indoors.h"
+#include "stage/stage.h"
 
 // The computer in the study: a bee is steered through hedges and thorns to an apple, against the clock.
 namespace fivedoors::game1 {
@@ -39,20 +39,13 @@ struct Trap {
   bool deafensBoard = false;  ///< From then on only a release on one of the board's clips ends a hold.
 };
 const std::vector<Trap> kTraps{
-    {{"e1", "e2"}, {}, "t2", 1s},
-    {{"e3"}, {"t8"}, "t5", 4s},
-    {{"e5"}, {}, "t4", 4s, true},
-    {{"e9"}, {"y1"}, "t7", 4s},
-    {{"e7"}, {}, "t6", 6s, true},
-    {{"e6"}, {"t9"}, "t7", 6s, true},
-    {{"e10"}, {"t9"}, "t7", 6s},
-    {{"r3"}, {"t10"}, "t11", 8s},
-    {{"u4"}, {"y2"}, "t14", 8s},
-    {{"r5"}, {"y3"}, "t11", 10s},
-    {{"l3", "d4"}, {"t13"}, "t14", 10s},
-    {{"l5"}, {"t15"}, "t14", 10s},
-    {{"r4"}, {"y6", "t13"}, "t14", 10s},
-    {{"u5", "l4"}, {"t16"}, "t14", 10s},
+    {{"e1", "e2"}, {}, "t2", 1s},         {{"e3"}, {"t8"}, "t5", 4s},
+    {{"e5"}, {}, "t4", 4s, true},         {{"e9"}, {"y1"}, "t7", 4s},
+    {{"e7"}, {}, "t6", 6s, true},         {{"e6"}, {"t9"}, "t7", 6s, true},
+    {{"e10"}, {"t9"}, "t7", 6s},          {{"r3"}, {"t10"}, "t11", 8s},
+    {{"u4"}, {"y2"}, "t14", 8s},          {{"r5"}, {"y3"}, "t11", 10s},
+    {{"l3", "d4"}, {"t13"}, "t14", 10s},  {{"l5"}, {"t15"}, "t14", 10s},
+    {{"r4"}, {"y6", "t13"}, "t14", 10s},  {{"u5", "l4"}, {"t16"}, "t14", 10s},
     {{"r6"}, {"t17", "t15"}, "t14", 10s},
 };
 
@@ -100,7 +93,8 @@ class Monitor : public Kind {
 
   void gametimer() {
     ++timerunssa_;
-    clockText().setText(std::format("{:02}:{:02}", timerunssa_ / 60, timerunssa_ % 60));
+    const auto padded = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+    clockText().setText(padded(timerunssa_ / 60) + ":" + padded(timerunssa_ % 60));
   }
 
   int timerunssa_ = 0;

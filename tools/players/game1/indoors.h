@@ -27,7 +27,8 @@ Steps toyCupboard(Player& p);
 
 /// Steers the maze's marker straight to each of these clips of the board in turn.
 void steerThrough(Player& p, const std::vector<std::string_view>& clips);
-inline const std::vector<std::string_view> kWayThroughMaze{"t5", "t4", "t7", "t6", "t11", "t14", "t15", "t17", "mm"};
+inline const std::vector<std::string_view> kWayThroughMaze{"t5",  "t4",  "t7",  "t6", "t11",
+                                                           "t14", "t15", "t17", "mm"};
 
 /// The squares to turn, in a shortest solution of the grid.
 inline const std::vector<int> kGridTurns{11, 12, 7, 8, 7, 8, 9, 9, 17, 22, 23, 23, 24, 24};
