@@ -11,7 +11,12 @@ void castF5(vorn1& game) {
                                     {"pink", Object::pink, &MyVar1::pink_taken},
                                     {"bread", Object::bread, &MyVar1::bread_taken}}});
   });
-  game.clip.cast("f5-vent", [](Clip& spot) { spot.add<MagnetSpot>(2); });
+  game.clip.cast("f5-vent", [](Clip& spot) {
+    addMagnetSpot(spot, {.used = &MyVar1::magnet2_hit,
+                         .inputOn = 15,
+                         .disc = {"round2", Object::round2, &MyVar1::round2_taken},
+                         .magnet = {"magnet2", Object::magnet, &MyVar1::magnet2_taken}});
+  });
 
   castSlot(game, "f5-clock",
            {&MyVar1::yellow1_hit, &MyVar1::yellow2_hit, &MyVar1::yellow_hit, &MyVar1::key3_taken});

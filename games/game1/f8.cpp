@@ -40,7 +40,12 @@ void castF8(vorn1& game) {
   game.clip.cast("f8", [](Clip& view) {
     view.add<SlotChooser>({.slots = {{.done = &MyVar1::hbj1}, {.done = &MyVar1::hbj2}}});
   });
-  game.clip.cast("f8-gap", [](Clip& spot) { spot.add<MagnetSpot>(3); });
+  game.clip.cast("f8-gap", [](Clip& spot) {
+    addMagnetSpot(spot, {.used = &MyVar1::magnet3_hit,
+                         .inputOn = 14,
+                         .disc = {"round4", Object::round4, &MyVar1::round4_taken},
+                         .magnet = {"magnet3", Object::magnet, &MyVar1::magnet3_taken}});
+  });
 
   game.clip.cast("f8-hatch", [](Clip& slot) {
     addRewardSlot(slot, &MyVar1::countclick, 4, {{"sweet", Object::sweet, &MyVar1::sweet_taken}});

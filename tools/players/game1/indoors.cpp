@@ -1,6 +1,8 @@
 #include "tools/players/game1/indoors.h"
 
-#include "games/game1/magnet_spot.h"
+#include <array>
+
+#include "frame/holders/my_var1.h"
 
 namespace fivedoors::game1 {
 namespace {
@@ -11,6 +13,30 @@ constexpr Where kClock{"f5", 3};
 constexpr Where kNursery{"f6"};
 constexpr Where kGlasshouse{"f7"};
 constexpr Where kLoft{"f8"};
+
+/// Where the magnet draws out a disc.
+struct Hole {
+  Where where;
+  std::string_view target;
+  Flag used;
+  std::string_view disc;
+  Flag discTaken;
+  std::string_view magnet;
+  Flag magnetTaken;
+};
+const std::array<Hole, 3> kHoles{{
+    {{"f4"},
+     "drain.w1",
+     &MyVar1::magnet1_hit,
+     "round1",
+     &MyVar1::round1_taken,
+     "magnet1",
+     &MyVar1::magnet1_taken},
+    {kStudy, "vent.w1", &MyVar1::magnet2_hit, "round2", &MyVar1::round2_taken, "magnet2",
+     &MyVar1::magnet2_taken},
+    {kLoft, "gap.w1", &MyVar1::magnet3_hit, "round4", &MyVar1::round4_taken, "magnet3",
+     &MyVar1::magnet3_taken},
+}};
 
 /// Holds a button until the marker has come that far along its direction, or the goal has ended the run.
 void steerTo(Player& p, const Clip& marker, Point target) {
@@ -50,20 +76,19 @@ Steps studyFinds(Player& p) {
 
 Steps magnetRounds(Player& p) {
   Steps steps;
-  const auto fetchMagnet = [&](const MagnetSpot::Hole& hole) {
-    Step fetch = p.tapping(hole.magnetTaken, {hole.view}, hole.magnet);
+  const auto fetchMagnet = [&](const Hole& hole) {
+    Step fetch = p.tapping(hole.magnetTaken, hole.where, hole.magnet);
     fetch.done = [&p, &hole] {
-      return !p.game.holds(hole.used) || p.game.holds(hole.magnetTaken) || MagnetSpot::allUsed(p.game.facts);
+      return !p.game.holds(hole.used) || p.game.holds(hole.magnetTaken) ||
+             p.game.holds({&MyVar1::magnet1_hit, &MyVar1::magnet2_hit, &MyVar1::magnet3_hit});
     };
     steps.push_back(fetch);
   };
   // The magnet may have been left at any of the holes.
-  std::ranges::for_each(MagnetSpot::kHoles, fetchMagnet);
-  for (const auto& hole : MagnetSpot::kHoles) {
-    steps.push_back(p.doing(hole.used, {hole.view}, [&p] {
-      p.apply(Object::magnet, p.behaviour<MagnetSpot>().clip.name() + ".w1");
-    }));
-    steps.push_back(p.tapping(hole.roundTaken, {hole.view}, hole.round));
+  std::ranges::for_each(kHoles, fetchMagnet);
+  for (const auto& hole : kHoles) {
+    steps.push_back(p.applying(hole.used, hole.where, Object::magnet, hole.target));
+    steps.push_back(p.tapping(hole.discTaken, hole.where, hole.disc));
     fetchMagnet(hole);
   }
   return steps;

@@ -1,5 +1,6 @@
 #include "frame/documents/vorn1.h"
 #include "tools/players/game1/drags.h"
+#include "tools/players/game1/indoors.h"
 
 namespace fivedoors::game1 {
 namespace {
@@ -144,8 +145,9 @@ Steps orchardGate(Player& p) {
 
 Steps steps(Player& p) {
   Steps all;
-  for (const auto group :
-       {yardGate, woodChest, frontDoor, bakersBox, dresser, antHill, cupboards, cutFruit, orchardGate}) {
+  for (const auto group : {yardGate, woodChest, frontDoor, studyFinds, bakersBox, magnetRounds, dresser,
+                           studyDoor, loftButtons, antHill, nurseryDoor, glasshouseFinds, mazeRun, cupboards,
+                           loftTrunk, fruitMachine, cutFruit, toyCupboard, orchardGate}) {
     std::ranges::move(group(p), std::back_inserter(all));
   }
   return all;
