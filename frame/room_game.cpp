@@ -82,8 +82,8 @@ void RoomGame::playSound(std::string_view name) {
 }
 
 void RoomGame::BgonFun() {
-  // The sound panel can start the music before the first view does.
-  if (std::exchange(musicBegunEarly_, !once)) device_.stopSounds();
+  // It may be playing: switched on before the first view, or after a network loss too brief to stop it.
+  if (device_.musicPlaying()) device_.stopSounds();
   device_.playMusic(plan.pack);
 }
 

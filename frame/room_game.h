@@ -158,7 +158,6 @@ class RoomGame : public Behaviour, public Fields {
   std::optional<std::string> faultInRecord() const;
 
   Device& device_;
-  bool musicBegunEarly_ = false;
   SAVED(int, ans, 0);  // The icon tapped last.
   SAVED(std::optional<std::string>, min);
   SAVED(std::optional<std::string>, sec);

@@ -38,6 +38,7 @@ class Desktop : public Device {
   Store& store(const std::string& name) override { return stores_.open(name); }
   void playEffect(std::string_view name) override { speaker_.playEffect(name); }
   void playMusic(std::string_view pack) override { speaker_.playMusic(pack); }
+  bool musicPlaying() const override { return speaker_.musicPlaying(); }
   void stopSounds() override { speaker_.stop(); }
   std::string processor() const override;
   std::vector<NetworkInterface> networkInterfaces() const override;

@@ -26,8 +26,15 @@ class HeadlessDevice : public Device {
 
   Store& store(const std::string& name) override { return stores_.open(name); }
   void playEffect(std::string_view name) override { events_.push_back("sound " + std::string(name)); }
-  void playMusic(std::string_view /*pack*/) override { events_.emplace_back("music"); }
-  void stopSounds() override { events_.emplace_back("silence"); }
+  void playMusic(std::string_view /*pack*/) override {
+    musicPlaying_ = true;
+    events_.emplace_back("music");
+  }
+  bool musicPlaying() const override { return musicPlaying_; }
+  void stopSounds() override {
+    musicPlaying_ = false;
+    events_.emplace_back("silence");
+  }
   std::string processor() const override { return processor_; }
   std::vector<NetworkInterface> networkInterfaces() const override { return {{"virtual", networkOn_}}; }
   void keepAwake() override { keptAwake_ = true; }
@@ -40,6 +47,7 @@ class HeadlessDevice : public Device {
   std::string processor_;
   std::vector<std::string> events_;
   bool networkOn_ = true;
+  bool musicPlaying_ = false;
   bool keptAwake_ = false;
   bool quitRequested_ = false;
 };

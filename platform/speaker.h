@@ -27,6 +27,7 @@ class Speaker {
   void playEffect(std::string_view name);
   /// Loops from its start, in place of any music that plays.
   void playMusic(std::string_view pack);
+  bool musicPlaying() const { return music_ && Mix_PlayingMusic() != 0; }
   void stop();
 
  private:

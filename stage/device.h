@@ -54,6 +54,7 @@ class Device {
   virtual void playEffect(std::string_view name) = 0;
   /// Loops the pack's `bgSound` from its start, in place of any music that plays.
   virtual void playMusic(std::string_view pack) = 0;
+  virtual bool musicPlaying() const = 0;
   virtual void stopSounds() = 0;
 
   /// "ARM" for any ARM.
