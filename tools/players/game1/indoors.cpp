@@ -137,9 +137,12 @@ Steps glasshouseFinds(Player& p) {
 }
 
 Steps mazeRun(Player& p) {
-  Step run = p.doing(&MyVar1::smileknow, kComputer, [&p] {
+  // It dawdles on purpose: only a slow run leads to the bakehouse's sampler.
+  Step run = p.doing(&MyVar1::smknow, kComputer, [&p] {
     p.tap("startt");
-    if (!p.game.holds(&MyVar1::puz2)) steerThrough(p, kWayThroughMaze);
+    if (p.game.holds(&MyVar1::puz2)) return;
+    p.driver.wait(1min);
+    steerThrough(p, kWayThroughMaze);
   });
   run.done = [&p] { return p.game.holds(&MyVar1::smileknow) || p.game.holds(&MyVar1::smknow); };
   return {
