@@ -11,7 +11,11 @@ namespace fivedoors {
 class Monkey::Run {
  public:
   Run(const Monkey& monkey, unsigned seed, std::filesystem::path data, std::vector<std::string>* diary)
-      : monkey_(monkey), dice_(seed), data_(std::move(data)), diary_(diary), processor_(seed % 2 == 0 ? "ARM" : "x86") {
+      : monkey_(monkey),
+        dice_(seed),
+        data_(std::move(data)),
+        diary_(diary),
+        processor_(seed % 2 == 0 ? "ARM" : "x86") {
     start();
   }
   ~Run() { write(); }
@@ -25,6 +29,8 @@ class Monkey::Run {
         checkMusic();
       }
       setNetwork(true);
+      if (driver().fingerDown()) driver().release(driver().stage.pointer());
+      comeBack();
     }
   }
 
@@ -156,6 +162,11 @@ class Monkey::Run {
       saves ? raise(DeviceEvent::quitting, "quit") : write("kill");
       start();
     }
+    comeBack();
+  }
+
+  // From the chooser, if a tap has left the game.
+  void comeBack() {
     if (driver().game() != nullptr) return;
     setNetwork(true);
     enter();
@@ -182,7 +193,8 @@ class Monkey::Run {
     const int score = game.score;
     const double countdown = game.timeCnt;
     driver().wait(2s);
-    if (game.score != score + 14) throw Stuck("the score grew by " + std::to_string(game.score - score) + " in 2 s");
+    if (game.score != score + 14)
+      throw Stuck("the score grew by " + std::to_string(game.score - score) + " in 2 s");
     if (countdown > 2 && game.timeCnt != countdown - 2) throw Stuck("the countdown does not count seconds");
   }
 

@@ -65,7 +65,13 @@ void Player::play(const Step& step) try {
 }
 
 void Player::enterPlay() {
-  if (driver.fingerDown()) driver.release(driver.stage.pointer());
+  if (driver.fingerDown()) {
+    // Lifted where it is, which ends a hold or a drag, unless that would be a click.
+    const std::vector<Clip*> under = driver.stage.hearers(driver.stage.pointer());
+    const bool clicks =
+        std::ranges::any_of(under, [](const Clip* clip) { return clip->handles(Event::click); });
+    driver.release(clicks ? Point{-1, -1} : driver.stage.pointer());
+  }
   for (int dialogs = 0; dialogs < kDeepestNesting; ++dialogs) {
     while (driver.launcher.clip.locked()) driver.wait(kGlance);
     if (std::ranges::none_of(kWaysBack, [this](auto name) { return tapIfThere(driver.launcher.clip, name); }))
