@@ -1,0 +1,22 @@
+#include "games/game5/views.h"
+
+namespace fivedoors::game5 {
+
+void castSlot(vorn5& game, std::string_view name, Flag changed, std::vector<CloseUp::Lying> lying) {
+  game.clip.cast(name, [changed, lying = std::move(lying)](Clip& slot) {
+    slot.add<CloseUp>({.changed = changed, .lying = lying});
+  });
+}
+
+void showOnceSet(Clip& clip, Frame frame, std::string picture, Flag flag) {
+  clip.onFrame(frame, [&clip, picture = std::move(picture), flag] {
+    clip[picture].setVisible(clip.nearest<RoomGame>().holds(flag));
+  });
+}
+
+void irisIn(Clip& picture) {
+  picture.setIris(0);
+  picture.tween({.iris = 1, .time = 500ms, .ease = Ease::strongOut});
+}
+
+}  // namespace fivedoors::game5

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/documents/vorn5.h"
+#include "frame/kinds/kinds.h"
+
+namespace fivedoors::game5 {
+
+// Each gives the clips of one view, or of one puzzle, their behaviour.
+void castLanding(vorn5& game);
+void castGarden(vorn5& game);
+void castCrossing(vorn5& game);
+void castHive(vorn5& game);
+void castFrogShrine(vorn5& game);
+void castObjectsPuzzle(vorn5& game);
+void castHut(vorn5& game);
+void castSmokeChain(vorn5& game);
+void castCliff(vorn5& game);
+void castExit(vorn5& game);
+void castPages(vorn5& game);
+
+/// Most reveals here keep input off from their first frame to the one before their last.
+inline Reveal revealUpTo(int last, int first = 2) {
+  return {.inputOff = first, .inputOn = last - 1, .last = last};
+}
+
+/// Makes the slot of that name show its frame 3 in the view once the flag is set.
+void castSlot(vorn5& game, std::string_view name, Flag changed, std::vector<CloseUp::Lying> lying = {});
+
+/// On that frame, the picture shows only once the flag is set.
+void showOnceSet(Clip& clip, Frame frame, std::string picture, Flag flag);
+
+/// The picture opens out of its middle.
+void irisIn(Clip& picture);
+
+}  // namespace fivedoors::game5
