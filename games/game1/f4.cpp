@@ -18,6 +18,10 @@ void castRoom(vorn1& game, Clip& view) {
   const auto endIfUnlocked = [&] {
     if (game.my.lockopen && view["m3"].frame() == CloseUp::kInView) startEnding(game);
   };
+  // Reopening the close-up would give input back in the middle of it.
+  view.onFrame(1, [&game] {
+    if (game.my.lockopen) game.my.TopCount = 0;
+  });
   view.add<SlotChooser>({.slots = {{.done = &MyVar1::dbj1, .needs = &MyVar1::smknow},
                                    {.done = &MyVar1::dbj2},
                                    {.done = &MyVar1::dbj3, .needs = &MyVar1::laddermove},
