@@ -18,6 +18,8 @@ ExitLock::ExitLock(Clip& owner) : Kind(owner), document_(owner.nearest<vorn1>())
   clip.onFrame(kLeavesCloseUp, [this] {
     game.DisabledFunc();
     clip.nearest<ZoomChooser>().endFun1();
+    // The gate swings on at full size, so the rest of the room must not come back in front of it.
+    clip.parent()->raise();
   });
   clip.onFrame(kWideOpen, [this] { startEnding(document_); });
 }

@@ -91,6 +91,7 @@ TEST_F(Ending, FollowsTheBoltWithTheCountdownStopped) {
   play.driver().wait(1100ms);
   EXPECT_EQ(play.game().timeCnt, countdown);
   EXPECT_TRUE(play.game().gameStatus);
+  EXPECT_EQ(player().behaviour<ZoomChooser>().clip.children().back()->name(), "m3");
   expectItToPlayOut();
 }
 

@@ -26,7 +26,7 @@ class DialLocks : public OrchardPlay, public testing::WithParamInterface<Lock> {
 TEST_P(DialLocks, OpenOnlyToTheirCodeWithEveryClueSeenAndRetireTheirSlots) {
   const Lock& lock = GetParam();
   player().solveUpTo(lock.name);
-  for (const Where& slot : lock.retires) EXPECT_TRUE(opens(slot));
+  for (const Where& slot : lock.retires) EXPECT_TRUE(opens(slot)) << slot.view << " m" << slot.slot;
 
   for (const Flag clue : lock.clues) {
     clue.in(my()) = false;
@@ -46,7 +46,12 @@ const Lock kLocks[] = {
     {"colordone", &MyVar1::colordone, {"f3", 1}, {3, 4, 2, 1}, {&MyVar1::waterclick}, {{"f1", 5}}},
     {"num2310", &MyVar1::num2310, {"f1", 1}, {4, 5, 3, 2}, {&MyVar1::axe_hit}, {}},
     {"num1952", &MyVar1::num1952, {"f2", 3}, {3, 11, 7, 4}, {&MyVar1::breadknow}, {{"f4", 5}}},
-    {"smile", &MyVar1::smile, {"f4", 2}, {5, 11, 4, 8, 10}, {&MyVar1::smileknow}, {{"f5", 2}}},
+    {"smile",
+     &MyVar1::smile,
+     {"f4", 2},
+     {5, 11, 4, 8, 10},
+     {&MyVar1::smknow, &MyVar1::ileknow},
+     {{"f4", 1}, {"f5", 2}}},
     {"balldone",
      &MyVar1::balldone,
      {"f1", 2},
@@ -58,20 +63,13 @@ INSTANTIATE_TEST_SUITE_P(, DialLocks, testing::ValuesIn(kLocks), testing::PrintT
 
 using Clues = OrchardPlay;
 
-TEST_F(Clues, AfterASlowMazeTheWordLockNeedsTheSamplerToo) {
-  constexpr Where kSampler{"f4", 1};
-  const auto tryWord = [&] {
-    reopen({"f4", 2});
-    player().setDials({5, 11, 4, 8, 10});
-    return my().smile;
-  };
+TEST_F(Clues, AfterAQuickMazeTheWordLockNeedsNoSampler) {
   player().solveUpTo("oven");
-  EXPECT_FALSE(opens(kSampler));
-  my().smknow = true;
-  EXPECT_FALSE(tryWord());
-  player().go(kSampler);
-  EXPECT_TRUE(tryWord());
-  EXPECT_FALSE(opens(kSampler));
+  my().smileknow = true;
+  EXPECT_FALSE(opens({"f4", 1}));
+  player().go({"f4", 2});
+  player().setDials({5, 11, 4, 8, 10});
+  EXPECT_TRUE(my().smile);
 }
 
 TEST_F(Clues, TheOrangeTubOutlastsTheFruitLockWhileItsGemLiesThere) {
