@@ -85,6 +85,8 @@ void Stage::beat(std::int64_t number) {
 // The pointer.
 
 std::vector<Clip*> Stage::hearers(Point point) const {
+  // Panels and icons are parked beside the stage, where no finger may reach them.
+  if (!kStageRect.contains(point)) return {};
   std::vector<Clip*> clips;
   for (Clip* clip = top_->targetAt(point, {}); clip != nullptr; clip = clip->parent()) {
     if (clip->locked()) return {};

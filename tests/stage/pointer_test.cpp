@@ -18,7 +18,8 @@ class Pointers : public StageTest {
     return show();
   }
   void SetUp() override {
-    for (Clip* clip : {&root["chooser"], &game, &a, &game["b"]}) clip->on(Event::click, "note", note(clip->name()));
+    for (Clip* clip : {&root["chooser"], &game, &a, &game["b"]})
+      clip->on(Event::click, "note", note(clip->name()));
   }
 
   Clip& root = build();
@@ -72,6 +73,12 @@ TEST_F(Pointers, AHandlerMayRemoveItsOwnClipOrTheWholeGame) {
   tap(kOnB);
   tap(kOnB);
   EXPECT_THAT(notes, ElementsAre("press", "press", "chooser"));
+}
+
+TEST_F(Pointers, WhatIsParkedBesideTheStageTakesNoTaps) {
+  a.setY(-650);
+  tap({10, -640});
+  EXPECT_THAT(notes, IsEmpty());
 }
 
 TEST_F(Pointers, ADraggedClipFollowsInItsParentsCoordinates) {
