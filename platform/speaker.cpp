@@ -34,6 +34,7 @@ bool Speaker::ready() {
     Mix_AllocateChannels(kEffectsAtOnce);
   } else {
     log_(std::string("no sound device, so playing without sound: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // Or it would go on looking for one.
   }
   return *open_;
 }
