@@ -107,6 +107,15 @@ class Clip final : public std::enable_shared_from_this<Clip> {
 
   /// Every clip of that name in the art that appears below this one from now on is given the role.
   void cast(std::string_view symbol, Role role);
+  /// The same for a role that is one behaviour.
+  template <class T>
+  void cast(std::string_view symbol) {
+    cast(symbol, [](Clip& clip) { clip.add<T>(); });
+  }
+  template <class T>
+  void cast(std::string_view symbol, const typename T::Plan& plan) {
+    cast(symbol, [plan](Clip& clip) { clip.add<T>(plan); });
+  }
 
   template <class T, class... Arguments>
   T& add(Arguments&&... arguments) {

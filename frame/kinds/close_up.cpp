@@ -22,4 +22,14 @@ void CloseUp::hideWhatIsTaken() {
   }
 }
 
+StagedLook::StagedLook(Clip& owner, const Plan& plan) : Kind(owner) {
+  clip.onFrame(1, [this, plan] {
+    int reached = 0;
+    for (int stage = 1; stage <= std::ssize(plan.stages); ++stage) {
+      if (game.holds(plan.stages[stage - 1])) reached = stage;
+    }
+    (plan.child.empty() ? clip : clip[plan.child]).gotoAndStop(1 + reached);
+  });
+}
+
 }  // namespace fivedoors

@@ -35,4 +35,16 @@ class CloseUp : public Kind {
   Plan plan_;
 };
 
+/// Shows in the view how far a close-up has come, where the slot itself stays on frame 1: the look's frame 1
+/// at first, and one frame further for each stage, up to the last that is reached.
+class StagedLook : public Kind {
+ public:
+  struct Plan {
+    std::string_view child;  ///< The look; without a name, the clip itself.
+    std::vector<Flag> stages;
+  };
+
+  StagedLook(Clip& owner, const Plan& plan);
+};
+
 }  // namespace fivedoors

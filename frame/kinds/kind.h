@@ -33,6 +33,9 @@ struct Reveal {
   Frame afterwards;  ///< Where a later showing goes; by default `last`.
   Action missed;     ///< What must still follow if the close-up is closed during the delay.
 
+  /// The usual kind: input is off from its first frame to the one before its last.
+  static Reveal over(int first, int last) { return {.inputOff = first, .inputOn = last - 1, .last = last}; }
+
   /// Gives the clip the scripts of these frames.
   void script(Clip& clip, RoomGame& game) const;
   void start(Clip& clip, RoomGame& game) const;

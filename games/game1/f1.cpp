@@ -48,13 +48,11 @@ void castF1(vorn1& game) {
   game.clip.cast("f1-chest", [](Clip& slot) {
     addRewardSlot(slot, &MyVar1::num2310, 4, {{"shavel", Object::shavel, &MyVar1::shavel_taken}});
   });
-  game.clip.cast("f1-number-lock", [](Clip& lock) {
-    lock.add<DialLock>({.targets = {4, 5, 3, 2},  // 2310
-                        .needs = &MyVar1::axe_hit,
-                        .solved = &MyVar1::num2310,
-                        .opening = kSlotOpens,
-                        .also = {.sets = {&MyVar1::abj1}}});
-  });
+  game.clip.cast<DialLock>("f1-number-lock", {.targets = {4, 5, 3, 2},  // 2310
+                                              .needs = &MyVar1::axe_hit,
+                                              .solved = &MyVar1::num2310,
+                                              .opening = kSlotOpens,
+                                              .also = {.sets = {&MyVar1::abj1}}});
 
   game.clip.cast("f1-cupboard", [](Clip& slot) {
     addRewardSlot(slot, &MyVar1::balldone, 3, {{"vil", Object::vil, &MyVar1::vil_taken}});

@@ -54,24 +54,20 @@ void castF2(vorn1& game) {
   game.clip.cast("f2-niche", [&game](Clip& niche) { castNiche(game.my, niche); });
 
   game.clip.cast("f2-door", [](Clip& slot) { addRewardSlot(slot, &MyVar1::key1_hit, 5, {}); });
-  game.clip.cast("f2-keyhole", [](Clip& keyhole) {
-    keyhole.add<ItemSpot>({.object = Object::key2,
-                           .used = &MyVar1::key1_hit,
-                           .reveal = {.bySlot = true},
-                           .also = {.sets = {&MyVar1::bbj2}}});
-  });
+  game.clip.cast<ItemSpot>("f2-keyhole", {.object = Object::key2,
+                                          .used = &MyVar1::key1_hit,
+                                          .reveal = {.bySlot = true},
+                                          .also = {.sets = {&MyVar1::bbj2}}});
 
   game.clip.cast("f2-box", [](Clip& slot) {
     addRewardSlot(slot, &MyVar1::num1952, 3, {{"magnet", Object::magnet, &MyVar1::magnet_taken}});
   });
   // The loaf is its clue, so the oven retires with it.
-  game.clip.cast("f2-number-lock", [](Clip& lock) {
-    lock.add<DialLock>({.targets = {3, 11, 7, 4},  // 1952
-                        .needs = &MyVar1::breadknow,
-                        .solved = &MyVar1::num1952,
-                        .opening = kSlotOpens,
-                        .also = {.sets = {&MyVar1::bbj3, &MyVar1::dbj5}}});
-  });
+  game.clip.cast<DialLock>("f2-number-lock", {.targets = {3, 11, 7, 4},  // 1952
+                                              .needs = &MyVar1::breadknow,
+                                              .solved = &MyVar1::num1952,
+                                              .opening = kSlotOpens,
+                                              .also = {.sets = {&MyVar1::bbj3, &MyVar1::dbj5}}});
 
   castSlot(game, "f2-chimney", {&MyVar1::open1, &MyVar1::wood_hit});
   game.clip.cast("f2-firebox", castFirebox);

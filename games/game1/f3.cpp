@@ -16,13 +16,11 @@ void castF3(vorn1& game) {
                   {{"wood", Object::wood, &MyVar1::wood_taken}, {"axe", Object::axe, &MyVar1::axe_taken}});
   });
   // The watered flowers are its clue and nothing else, so their slot retires with the lock's own.
-  game.clip.cast("f3-colour-lock", [](Clip& lock) {
-    lock.add<DialLock>({.targets = {3, 4, 2, 1},
-                        .needs = &MyVar1::waterclick,
-                        .solved = &MyVar1::colordone,
-                        .opening = kSlotOpens,
-                        .also = {.sets = {&MyVar1::cbj1, &MyVar1::abj5}}});
-  });
+  game.clip.cast<DialLock>("f3-colour-lock", {.targets = {3, 4, 2, 1},
+                                              .needs = &MyVar1::waterclick,
+                                              .solved = &MyVar1::colordone,
+                                              .opening = kSlotOpens,
+                                              .also = {.sets = {&MyVar1::cbj1, &MyVar1::abj5}}});
 
   castSlot(game, "f3-kennel", {&MyVar1::bone_hit, &MyVar1::key2_taken});
   game.clip.cast("f3-dog", [](Clip& dog) {

@@ -60,7 +60,7 @@ void castF4(vorn1& game) {
   game.clip.cast("f4", [&game](Clip& view) { castRoom(game, view); });
 
   castSlot(game, "f4-sampler", {&MyVar1::smknow});
-  game.clip.cast("f4-sampler", [](Clip& slot) { slot.add<CluePeek>({.seen = &MyVar1::ileknow}); });
+  game.clip.cast<CluePeek>("f4-sampler", {.seen = &MyVar1::ileknow});
 
   game.clip.cast("f4-cupboard", [](Clip& slot) {
     addRewardSlot(slot, &MyVar1::smile, 4, {{"scope", Object::scope, &MyVar1::scope_taken}});

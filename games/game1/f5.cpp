@@ -1,5 +1,5 @@
-#include "games/game1/indoors.h"
 #include "games/game1/magnet_spot.h"
+#include "games/game1/views.h"
 
 namespace fivedoors::game1 {
 
@@ -37,17 +37,14 @@ void castF5(vorn1& game) {
                               .closesAt = 6});
     swingOpenWithReward(slot);
   });
-  game.clip.cast("f5-keyhole", [](Clip& keyhole) {
-    keyhole.add<ItemSpot>({.object = Object::key3,
-                           .used = &MyVar1::key3_hit,
-                           .reveal = {.bySlot = true},
-                           .also = {.sets = {&MyVar1::ebj1}}});
-  });
+  game.clip.cast<ItemSpot>("f5-keyhole", {.object = Object::key3,
+                                          .used = &MyVar1::key3_hit,
+                                          .reveal = {.bySlot = true},
+                                          .also = {.sets = {&MyVar1::ebj1}}});
 
   castSlot(game, "f5-computer", {&MyVar1::pendrive_hit});
-  game.clip.cast("f5-port", [](Clip& port) {
-    port.add<ItemSpot>({.object = Object::pendrive, .used = &MyVar1::pendrive_hit, .reveal = {.last = 2}});
-  });
+  game.clip.cast<ItemSpot>(
+      "f5-port", {.object = Object::pendrive, .used = &MyVar1::pendrive_hit, .reveal = {.last = 2}});
 }
 
 }  // namespace fivedoors::game1

@@ -1,4 +1,4 @@
-#include "games/game1/indoors.h"
+#include "games/game1/views.h"
 
 namespace fivedoors::game1 {
 namespace {
@@ -45,21 +45,17 @@ void castDollsHouse(vorn1& game) {
                               .closesAt = 19});
     slot.add<ItemPickup>({.frame = "a3", .items = {{"pendrive", Object::pendrive, &MyVar1::pendrive_taken}}});
   });
-  game.clip.cast("f6-doll", [](Clip& swing) {
-    swing.add<ItemSpot>({.object = Object::doll,
-                         .used = &MyVar1::doll_hit,
-                         .reveal = {.bySlot = true},
-                         .also = {.sets = {&MyVar1::fbj3}}});
-  });
+  game.clip.cast<ItemSpot>("f6-doll", {.object = Object::doll,
+                                       .used = &MyVar1::doll_hit,
+                                       .reveal = {.bySlot = true},
+                                       .also = {.sets = {&MyVar1::fbj3}}});
 }
 
 void castTelescope(vorn1& game) {
   castSlot(game, "f6-tripod", {&MyVar1::scope_hit});
-  game.clip.cast("f6-telescope", [](Clip& tripod) {
-    tripod.add<ItemSpot>({.object = Object::scope,
-                          .used = &MyVar1::scope_hit,
-                          .reveal = {.inputOff = 2, .inputOn = 4, .last = "a3"}});
-  });
+  game.clip.cast<ItemSpot>("f6-telescope", {.object = Object::scope,
+                                            .used = &MyVar1::scope_hit,
+                                            .reveal = {.inputOff = 2, .inputOn = 4, .last = "a3"}});
 }
 
 void castCupboard(vorn1& game) {
@@ -86,12 +82,10 @@ void castCupboard(vorn1& game) {
 }  // namespace
 
 void castF6(vorn1& game) {
-  game.clip.cast("f6", [](Clip& view) {
-    view.add<SlotChooser>({.slots = {{.done = &MyVar1::fbj1},
-                                     {.done = &MyVar1::fbj2},
-                                     {.done = &MyVar1::fbj3},
-                                     {.done = &MyVar1::fbj4}}});
-  });
+  game.clip.cast<SlotChooser>("f6", {.slots = {{.done = &MyVar1::fbj1},
+                                               {.done = &MyVar1::fbj2},
+                                               {.done = &MyVar1::fbj3},
+                                               {.done = &MyVar1::fbj4}}});
   castDoor(game);
   castDollsHouse(game);
   castTelescope(game);

@@ -1,12 +1,10 @@
 #include "games/game1/edge_grid.h"
-#include "games/game1/indoors.h"
+#include "games/game1/views.h"
 
 namespace fivedoors::game1 {
 
 void castF7(vorn1& game) {
-  game.clip.cast("f7", [](Clip& view) {
-    view.add<SlotChooser>({.slots = {{.done = &MyVar1::gbj1}, {.done = &MyVar1::gbj2}}});
-  });
+  game.clip.cast<SlotChooser>("f7", {.slots = {{.done = &MyVar1::gbj1}, {.done = &MyVar1::gbj2}}});
 
   game.clip.cast("f7-cabinet", [](Clip& slot) {
     slot.add<GrowingCloseUp>({.changed = &MyVar1::circle,
@@ -18,7 +16,7 @@ void castF7(vorn1& game) {
                                     {"doll", Object::doll, &MyVar1::doll_taken}}});
     swingOpenWithReward(slot);
   });
-  game.clip.cast("f7-grid", [](Clip& board) { board.add<EdgeGrid>(); });
+  game.clip.cast<EdgeGrid>("f7-grid");
 
   game.clip.cast("f7-banana", [](Clip& slot) {
     slot.add<CluePeek>({.seen = &MyVar1::banana});

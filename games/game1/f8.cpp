@@ -1,5 +1,5 @@
-#include "games/game1/indoors.h"
 #include "games/game1/magnet_spot.h"
+#include "games/game1/views.h"
 
 namespace fivedoors::game1 {
 namespace {
@@ -37,9 +37,7 @@ class ButtonSequence : public Task {
 }  // namespace
 
 void castF8(vorn1& game) {
-  game.clip.cast("f8", [](Clip& view) {
-    view.add<SlotChooser>({.slots = {{.done = &MyVar1::hbj1}, {.done = &MyVar1::hbj2}}});
-  });
+  game.clip.cast<SlotChooser>("f8", {.slots = {{.done = &MyVar1::hbj1}, {.done = &MyVar1::hbj2}}});
   game.clip.cast("f8-gap", [](Clip& spot) {
     addMagnetSpot(spot, {.used = &MyVar1::magnet3_hit,
                          .inputOn = 14,
@@ -51,19 +49,17 @@ void castF8(vorn1& game) {
     addRewardSlot(slot, &MyVar1::countclick, 4, {{"sweet", Object::sweet, &MyVar1::sweet_taken}});
     swingOpenWithReward(slot);
   });
-  game.clip.cast("f8-buttons", [](Clip& panel) { panel.add<ButtonSequence>(); });
+  game.clip.cast<ButtonSequence>("f8-buttons");
 
   game.clip.cast("f8-trunk", [](Clip& slot) {
     addRewardSlot(slot, &MyVar1::colordone1, 4, {{"ambu", Object::ambu, &MyVar1::ambu_taken}});
   });
   // The telescope is its clue and nothing else, so that slot retires with the lock's own.
-  game.clip.cast("f8-balloon-lock", [](Clip& lock) {
-    lock.add<DialLock>({.targets = {4, 2, 3, 5},
-                        .needs = &MyVar1::scope_hit,
-                        .solved = &MyVar1::colordone1,
-                        .opening = kSlotOpens,
-                        .also = {.sets = {&MyVar1::hbj2, &MyVar1::fbj1}}});
-  });
+  game.clip.cast<DialLock>("f8-balloon-lock", {.targets = {4, 2, 3, 5},
+                                               .needs = &MyVar1::scope_hit,
+                                               .solved = &MyVar1::colordone1,
+                                               .opening = kSlotOpens,
+                                               .also = {.sets = {&MyVar1::hbj2, &MyVar1::fbj1}}});
 }
 
 }  // namespace fivedoors::game1

@@ -119,10 +119,9 @@ void castMain(vorn1& game) {
 
   castSlot(game, "main-heap", {&MyVar1::done1, &MyVar1::egg3_taken});
   game.clip.cast("main-dig", [&game](Clip& dig) { castDig(game, dig); });
-  game.clip.cast("main-dig-straw", [](Clip& straw) {
-    straw.add<ItemPickup>(
-        {.frame = "a3", .items = {{"egg_3", Object::egg, &MyVar1::egg3_taken}}, .sets = {&MyVar1::obj4}});
-  });
+  game.clip.cast<ItemPickup>(
+      "main-dig-straw",
+      {.frame = "a3", .items = {{"egg_3", Object::egg, &MyVar1::egg3_taken}}, .sets = {&MyVar1::obj4}});
 
   castSlot(game, "main-tree", {&MyVar1::stick_hit, &MyVar1::egg4_taken});
   game.clip.cast("main-trunk", [](Clip& trunk) {

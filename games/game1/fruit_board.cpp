@@ -4,11 +4,9 @@
 namespace fivedoors::game1 {
 
 void castFruitBoard(vorn1& game) {
-  game.clip.cast("fruit-board", [](Clip& board) {
-    board.add<ItemSpot>({.object = Object::knife,
-                         .used = &MyVar1::knife_hit,
-                         .reveal = {.inputOff = 2, .inputOn = 10, .last = "a3"}});
-  });
+  game.clip.cast<ItemSpot>("fruit-board", {.object = Object::knife,
+                                           .used = &MyVar1::knife_hit,
+                                           .reveal = {.inputOff = 2, .inputOn = 10, .last = "a3"}});
 }
 
 }  // namespace fivedoors::game1

@@ -12,7 +12,10 @@ constexpr Duration kGrowTime = 1ms;
 GrowingCloseUp::GrowingCloseUp(Clip& slot, const Plan& plan)
     : CloseUp(slot, plan), my_(slot.nearest<vorn1>().my) {
   // A game saved as the reward began resumes with the slot open, and has only the reward left to show.
-  clip.onFrame(kOpen, [this, solved = plan.changed] { solved&& game.holds(solved) ? reward() : on_open(); });
+  clip.onFrame(kOpen, [this, solved = plan.changed] {
+    if (solved && game.holds(solved)) return reward();
+    on_open();
+  });
 }
 
 void GrowingCloseUp::on_open() {

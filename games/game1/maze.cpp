@@ -1,6 +1,6 @@
 #include <array>
 
-#include "games/game1/indoors.h"
+#include "games/game1/views.h"
 #include "stage/stage.h"
 
 // The computer in the study: a bee is steered through hedges and thorns to an apple, against the clock.
@@ -236,8 +236,8 @@ class MazePuzzle : public Kind {
 }  // namespace
 
 void castMaze(vorn1& game) {
-  game.clip.cast("maze-monitor", [](Clip& monitor) { monitor.add<Monitor>(); });
-  game.clip.cast("maze-board", [](Clip& board) { board.add<MazePuzzle>(); });
+  game.clip.cast<Monitor>("maze-monitor");
+  game.clip.cast<MazePuzzle>("maze-board");
 }
 
 }  // namespace fivedoors::game1

@@ -3,14 +3,9 @@
 namespace fivedoors::game1 {
 
 void castSlot(vorn1& game, std::string_view symbol, std::vector<Flag> stages) {
-  game.clip.cast(symbol, [&game, stages = std::move(stages)](Clip& slot) {
+  game.clip.cast(symbol, [stages = std::move(stages)](Clip& slot) {
     slot.add<GrowingCloseUp>();
-    slot.onFrame(CloseUp::kInView, [&game, &slot, stages] {
-      for (int frame = 2; const Flag stage : stages) {
-        if (game.holds(stage)) slot["look"].gotoAndStop(frame);
-        ++frame;
-      }
-    });
+    slot.add<StagedLook>({.child = "look", .stages = stages});
   });
 }
 
@@ -20,6 +15,10 @@ void addRewardSlot(Clip& slot, Flag solved, Frame closesAt, std::vector<ItemPick
                             .reward = {.inputOff = 3, .inputOn = 9, .last = "a3"},
                             .closesAt = closesAt});
   slot.add<ItemPickup>({.frame = "a3", .items = std::move(items)});
+}
+
+void swingOpenWithReward(Clip& slot) {
+  slot.onFrame(CloseUp::kOpen + 1, [&slot] { slot["swing"].gotoAndPlay(2); });
 }
 
 }  // namespace fivedoors::game1

@@ -12,15 +12,23 @@ void castF1(vorn1& game);
 void castF2(vorn1& game);
 void castF3(vorn1& game);
 void castF4(vorn1& game);
+void castF5(vorn1& game);
+void castF6(vorn1& game);
+void castF7(vorn1& game);
+void castF8(vorn1& game);
+/// The maze on the study's computer.
+void castMaze(vorn1& game);
 /// The page on which the fruit is cut.
 void castFruitBoard(vorn1& game);
 
-/// A slot without a reward. Its child `look` shows in the view how far the close-up has come: frame 1 at
-/// first, and one frame more for each of `stages`, up to the last that holds.
+/// A slot without a reward. Its child `look` is a `StagedLook`.
 void castSlot(vorn1& game, std::string_view symbol, std::vector<Flag> stages);
 
 /// A slot that opens in the view once `solved` holds, over frames 3 to 10, and then offers `items` there.
 void addRewardSlot(Clip& slot, Flag solved, Frame closesAt, std::vector<ItemPickup::Item> items);
+
+/// The slot's door `swing` takes longer to open than the reward lasts, so it is a clip of its own.
+void swingOpenWithReward(Clip& slot);
 
 /// A solved lock waits a moment with input off, and then its slot opens in the view.
 inline const Reveal kSlotOpens{.delay = 200ms, .lockedMeanwhile = true, .bySlot = true};

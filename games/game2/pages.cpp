@@ -35,8 +35,8 @@ class ToyPage : public Kind {
 }  // namespace
 
 void castPages(Clip& document) {
-  document.cast("toy-page", [](Clip& page) { page.add<ToyPage>(); });
-  document.cast("plate-clue", [](Clip& clue) { clue.add<CluePeek>({.frame = 1, .seen = &MyVar2::seen_6}); });
+  document.cast<ToyPage>("toy-page");
+  document.cast<CluePeek>("plate-clue", {.frame = 1, .seen = &MyVar2::seen_6});
 }
 
 }  // namespace fivedoors::game2

@@ -3,7 +3,7 @@
 namespace fivedoors::game2 {
 
 void castRoom(Clip& document, const std::string& name, Room room) {
-  document.cast(name + "-holder", [](Clip& holder) { holder.add<ZoomHolder>(); });
+  document.cast<ZoomHolder>(name + "-holder");
   document.cast(name + "-chooser", [room](Clip& chooser) { chooser.add<HotspotChooser>(room); });
 }
 

@@ -6,22 +6,20 @@ namespace fivedoors::game3 {
 void castGarden(vorn3& game) {
   castView(game, "garden-holder", "manager2", 2);
 
-  game.clip.cast("apple-holder", [](Clip& holder) {
-    holder.add<CloseUp>({.lying = {{"pt1", &MyVar3::apple_taken}}});
-  });
+  game.clip.cast<CloseUp>("apple-holder", {.lying = {{"pt1", &MyVar3::apple_taken}}});
   game.clip.cast("apple-pickup", [](Clip& bough) {
     offer(bough, {{"pt1", Object::apple, &MyVar3::apple_taken}});
   });
 
-  castLook(game, "bottle-look", {&MyVar3::bottle_hitted});
+  game.clip.cast<StagedLook>("bottle-look", {.stages = {&MyVar3::bottle_hitted}});
   castSpot(
       game, "bottle-spot",
       {.needs = Object::bottle,
        .used = &MyVar3::bottle_hitted,
        .gives = {{"pt1", Object::honey, &MyVar3::honey_taken}, {"pt2", Object::bees, &MyVar3::bees_taken}}});
 
-  castLook(game, "sockets-look",
-           {&MyVar3::bee1_hitted, &MyVar3::bee2_hitted, &MyVar3::bee3_hitted, &MyVar3::bee4_hitted});
+  game.clip.cast<StagedLook>("sockets-look", {.stages = {&MyVar3::bee1_hitted, &MyVar3::bee2_hitted,
+                                                         &MyVar3::bee3_hitted, &MyVar3::bee4_hitted}});
   game.clip.cast("bee-sockets", [](Clip& panel) {
     panel.add<SlotSet>({.target = "mc1",
                         .sockets = {{"s1", Object::bee, &MyVar3::bee1_hitted},
@@ -39,7 +37,7 @@ void castGarden(vorn3& game) {
             .used = &MyVar3::nife_hitted,
             .gives = {{"pt1", Object::veg, &MyVar3::veg_taken}}});
 
-  castLook(game, "doler-look", {&MyVar3::doler_hitted});
+  game.clip.cast<StagedLook>("doler-look", {.stages = {&MyVar3::doler_hitted}});
   castSpot(game, "doler-spot",
            {.needs = Object::doler,
             .used = &MyVar3::doler_hitted,

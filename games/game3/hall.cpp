@@ -23,7 +23,7 @@ void castBrazier(vorn3& game) {
 // Frame 1 is the shrine behind its thicket, with nothing to tap.
 void castWallShrine(vorn3& game) {
   castHolder(game, "cot1-holder", &MyVar3::open3);
-  castLook(game, "cot1-look", {&MyVar3::cot1_hitted});
+  game.clip.cast<StagedLook>("cot1-look", {.stages = {&MyVar3::cot1_hitted}});
   game.clip.cast("cot1-spot", [&my = game.my](Clip& shrine) {
     shrine.onFrame(1, [&] {
       if (my.open2) my.open3 = true;
@@ -40,7 +40,7 @@ void castWallShrine(vorn3& game) {
 
 void castThrone(vorn3& game) {
   castHolder(game, "king-holder", &MyVar3::honeytube_hitted, {{"pt1", &MyVar3::map_taken}});
-  castLook(game, "king-look", {&MyVar3::king_hitted});
+  game.clip.cast<StagedLook>("king-look", {.stages = {&MyVar3::king_hitted}});
   game.clip.cast("king-spot", [](Clip& throne) {
     throne.add<ItemSpot>(
         {.target = "mc2", .object = Object::king, .used = &MyVar3::king_hitted, .reveal = {.last = "s1"}});

@@ -2,9 +2,7 @@
 
 namespace fivedoors::game3 {
 
-Reveal restOf(const Clip& clip, int from) {
-  return {.inputOff = from, .inputOn = clip.frames() - 1, .last = clip.frames()};
-}
+Reveal restOf(const Clip& clip, int from) { return Reveal::over(from, clip.frames()); }
 
 void offer(Clip& clip, Items items) {
   clip.add<ItemPickup>({.frame = "end", .items = std::move(items), .withdraws = true});
@@ -22,7 +20,7 @@ void retireAt(Clip& clip, int frame) {
 }
 
 void castView(vorn3& game, std::string_view holder, std::string_view manager, int list) {
-  game.clip.cast(holder, [](Clip& clip) { clip.add<ZoomHolder>(); });
+  game.clip.cast<ZoomHolder>(holder);
   game.clip.cast(manager, [list](Clip& clip) { clip.add<HotspotManager>(list); });
 }
 
@@ -34,9 +32,7 @@ void castSpot(vorn3& game, std::string_view name, const Spot& spot) {
 }
 
 void castHolder(vorn3& game, std::string_view name, Flag changed, std::vector<CloseUp::Lying> lying) {
-  game.clip.cast(name, [changed, lying = std::move(lying)](Clip& holder) {
-    holder.add<CloseUp>({.changed = changed, .lying = lying});
-  });
+  game.clip.cast<CloseUp>(name, {.changed = changed, .lying = std::move(lying)});
 }
 
 void castHolderOffering(vorn3& game, std::string_view name, Flag changed, Object::Id object, Flag taken) {
@@ -59,15 +55,6 @@ void castOpener(vorn3& game, std::string_view name, Flag cause, Flag opened) {
   game.clip.cast(name, [=, &game](Clip& holder) {
     addOpener(holder, cause, opened);
     restOf(holder, 4).script(holder, game);
-  });
-}
-
-void castLook(vorn3& game, std::string_view name, const std::vector<Flag>& stages) {
-  game.clip.cast(name, [stages, &game](Clip& look) {
-    look.onFrame(1, [stages, &game, &look] {
-      const auto reached = std::ranges::count_if(stages, [&game](Flag flag) { return game.holds(flag); });
-      look.gotoAndStop(1 + static_cast<int>(reached));
-    });
   });
 }
 

@@ -40,9 +40,6 @@ void castHolderOffering(vorn3& game, std::string_view name, Flag changed, Object
 void addOpener(Clip& holder, Flag cause, Flag opened);
 void castOpener(vorn3& game, std::string_view name, Flag cause, Flag opened);
 
-/// How a holder without an after-state looks in the view: one frame further for each flag that is set.
-void castLook(vorn3& game, std::string_view name, const std::vector<Flag>& stages);
-
 /// A `DialLock` whose dials go round.
 void addDials(Clip& lock, const DialLock::Plan& plan);
 

@@ -7,7 +7,7 @@ namespace fivedoors::game3 {
 void castLanding(vorn3& game) {
   castView(game, "landing-holder", "manager1", 1);
 
-  castLook(game, "bee-look", {&MyVar3::vandu_hitted});
+  game.clip.cast<StagedLook>("bee-look", {.stages = {&MyVar3::vandu_hitted}});
   castSpot(game, "bee-spot",
            {.needs = Object::vandu,
             .used = &MyVar3::vandu_hitted,
@@ -27,7 +27,7 @@ void castLanding(vorn3& game) {
             .gives = Object::nife,
             .taken = &MyVar3::nife_taken});
 
-  castLook(game, "fish-look", {&MyVar3::fish_hitted});
+  game.clip.cast<StagedLook>("fish-look", {.stages = {&MyVar3::fish_hitted}});
   castSpot(game, "fish-spot",
            {.needs = Object::fish,
             .used = &MyVar3::fish_hitted,

@@ -21,7 +21,7 @@ void castPages(vorn3& game) {
     tradeFor(game, page, Object::match, Object::fire, &MyVar3::fire_taken);
   });
 
-  game.clip.cast("map-page", [](Clip& page) { page.add<CluePeek>({.frame = 1, .seen = &MyVar3::seen_1}); });
+  game.clip.cast<CluePeek>("map-page", {.frame = 1, .seen = &MyVar3::seen_1});
 
   game.clip.cast("bee-box-page", [&game](Clip& page) {
     page.add<ItemSpot>(

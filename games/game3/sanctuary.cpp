@@ -9,7 +9,7 @@ namespace {
 constexpr Hotspot kDoor{5, 1};
 
 void castSerpent(vorn3& game) {
-  castLook(game, "ruby-look", {&MyVar3::green_hitted, &MyVar3::star_hitted});
+  game.clip.cast<StagedLook>("ruby-look", {.stages = {&MyVar3::green_hitted, &MyVar3::star_hitted}});
   game.clip.cast("ruby-spot", [](Clip& serpent) {
     serpent.add<ItemSpot>({.target = "mc2",
                            .object = Object::red1,
@@ -46,7 +46,7 @@ void castDoor(vorn3& game) {
 void castSanctuary(vorn3& game) {
   castView(game, "sanctuary-holder", "manager5", 5);
 
-  castLook(game, "apple-look", {&MyVar3::apple_hitted});
+  game.clip.cast<StagedLook>("apple-look", {.stages = {&MyVar3::apple_hitted}});
   castSpot(game, "apple-spot", {.needs = Object::apple, .used = &MyVar3::apple_hitted});
 
   castOpener(game, "hock-holder", &MyVar3::hock_hitted, &MyVar3::open4);
@@ -63,7 +63,7 @@ void castSanctuary(vorn3& game) {
             .gives = Object::net,
             .taken = &MyVar3::net_taken});
 
-  castLook(game, "stick-look", {&MyVar3::stick_hitted});
+  game.clip.cast<StagedLook>("stick-look", {.stages = {&MyVar3::stick_hitted}});
   castSpot(game, "stick-spot",
            {.needs = Object::stick,
             .used = &MyVar3::stick_hitted,

@@ -37,12 +37,10 @@ void castDressingRoom(vorn4& game) {
     offers(vanityCase, {"lipstick", Object::lipstick, &MyVar4::lipstick_taken});
   });
 
-  game.clip.cast("lip-clue-spot", [](Clip& mask) {
-    mask.add<ItemSpot>({.frame = 2,
-                        .object = Object::lip,
-                        .used = &MyVar4::lipstick_hit,
-                        .reveal = {.inputOff = 3, .inputOn = 87, .last = "a3"}});
-  });
+  game.clip.cast<ItemSpot>("lip-clue-spot", {.frame = 2,
+                                             .object = Object::lip,
+                                             .used = &MyVar4::lipstick_hit,
+                                             .reveal = {.inputOff = 3, .inputOn = 87, .last = "a3"}});
 
   game.clip.cast("magnet-spot", [](Clip& grate) {
     grate.add<TapReveal>({.frame = 2, .opened = &MyVar4::duspin, .reveal = {.last = 3}});

@@ -6,7 +6,7 @@ namespace fivedoors::game4 {
 
 void castGame(vorn4& game) {
   for (const auto* holder : {"lobby-holder", "workshop-holder", "stage-holder", "dressing-room-holder"}) {
-    game.clip.cast(holder, [](Clip& clip) { clip.add<ZoomHolder>(); });
+    game.clip.cast<ZoomHolder>(holder);
   }
   castLobby(game);
   castWorkshop(game);

@@ -68,7 +68,7 @@ void castLobby(vorn4& game) {
     offers(tin, {"icon_1", Object::token, &MyVar4::icon1_taken});
   });
 
-  game.clip.cast("playbill", [](Clip& playbill) { playbill.add<CluePeek>({.seen = &MyVar4::clueknow}); });
+  game.clip.cast<CluePeek>("playbill", {.seen = &MyVar4::clueknow});
 
   game.clip.cast("letter-box", [](Clip& box) {
     box.add<ItemSpot>({.frame = 2,

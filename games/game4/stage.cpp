@@ -37,9 +37,8 @@ void castStage(vorn4& game) {
     scene.add<ItemPickup>({.items = {{"axe", Object::axeHandle, &MyVar4::axe_taken}}});
   });
 
-  game.clip.cast("turn-puzzle-clue", [](Clip& easel) {
-    easel.add<TapReveal>({.frame = 2, .target = "cc", .opened = &MyVar4::click4, .reveal = {.last = "a3"}});
-  });
+  game.clip.cast<TapReveal>(
+      "turn-puzzle-clue", {.frame = 2, .target = "cc", .opened = &MyVar4::click4, .reveal = {.last = "a3"}});
 
   game.clip.cast("first-key-spot", [&game](Clip& door) {
     constexpr int kAjar = 17;

@@ -32,7 +32,7 @@ void animalSort(Clip& wheel) {
                            .gapTime = 300ms,
                            .needs = &MyVar5::animals_seen,
                            .solved = &MyVar5::animals_used,
-                           .opening = revealUpTo(20, 3)});
+                           .opening = Reveal::over(3, 20)});
   wheel.add<ItemPickup>({.frame = "s1",
                          .items = {{"sk", Object::woodBottle, &MyVar5::woodbot_taken},
                                    {"pt", Object::greenStone, &MyVar5::greenstone_taken1},
@@ -42,7 +42,7 @@ void animalSort(Clip& wheel) {
 // The crank hoists a chest, a tap brings it near, and the key opens it.
 void windlassSpot(Clip& windlass) {
   windlass.add<ItemSpot>(
-      {.object = Object::woodContent, .used = &MyVar5::woodbot_hitted1, .reveal = revealUpTo(24)});
+      {.object = Object::woodContent, .used = &MyVar5::woodbot_hitted1, .reveal = Reveal::over(2, 24)});
   windlass.onFrame("s1", [&windlass] {
     const auto goNear = [&windlass] { windlass.gotoAndStop("s2"); };
     if (windlass.nearest<vorn5>().my.key_hitted) return goNear();
@@ -52,7 +52,7 @@ void windlassSpot(Clip& windlass) {
                           .target = "w2",
                           .object = Object::key,
                           .used = &MyVar5::key_hitted,
-                          .reveal = revealUpTo(37, 26)});
+                          .reveal = Reveal::over(26, 37)});
   windlass.add<ItemPickup>({.frame = "s4",
                             .items = {{"sk", Object::glassBottle, &MyVar5::glassbot_taken},
                                       {"sk1", Object::mushroom1, &MyVar5::mush1_taken}}});
@@ -67,7 +67,7 @@ void castCliff(vorn5& game) {
     cage.add<ItemSpot>({.object = Object::oilContent,
                         .needs = &MyVar5::paper_seen,
                         .used = &MyVar5::oil_hitted1,
-                        .reveal = revealUpTo(31),
+                        .reveal = Reveal::over(2, 31),
                         .also = {.then = [&game] { game.fixedConsume(Object::paper2); }}});
     cage.add<ItemPickup>({.frame = "s1", .items = {{"sk", Object::flower, &MyVar5::flower_taken}}});
   });
@@ -87,9 +87,8 @@ void castCliff(vorn5& game) {
   });
   game.clip.cast("windlass-spot", windlassSpot);
 
-  game.clip.cast("mural-slot", [](Clip& slot) {
-    slot.add<CloseUp>({.lying = {{"sk", &MyVar5::crowbar_taken}, {"pt", &MyVar5::pinkstone_taken2}}});
-  });
+  game.clip.cast<CloseUp>("mural-slot",
+                          {.lying = {{"sk", &MyVar5::crowbar_taken}, {"pt", &MyVar5::pinkstone_taken2}}});
   game.clip.cast("mural-pickups", [](Clip& ledge) {
     ledge.add<CluePeek>({.frame = 1, .seen = &MyVar5::frog_seen});
     ledge.add<ItemPickup>({.items = {{"sk", Object::crowbar, &MyVar5::crowbar_taken},

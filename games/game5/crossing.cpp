@@ -5,7 +5,7 @@ namespace fivedoors::game5 {
 namespace {
 
 void waterSpot(Clip& lily) {
-  const Reveal blooming = revealUpTo(37);
+  const Reveal blooming = Reveal::over(2, 37);
   lily.add<ItemSpot>({.object = Object::water, .used = &MyVar5::water_hitted, .reveal = blooming});
   // The jug has no pickup and no taken flag, so a game that was saved during the reveal is owed it on "s1".
   const auto returnJug = [&game = lily.nearest<vorn5>()] {
@@ -18,7 +18,7 @@ void waterSpot(Clip& lily) {
 }
 
 void axeSpot(Clip& trunk) {
-  const Reveal chopping = revealUpTo(78);
+  const Reveal chopping = Reveal::over(2, 78);
   trunk.add<ItemSpot>({.object = Object::axe, .used = &MyVar5::axe_hitted, .reveal = chopping});
   trunk.onFrame(chopping.inputOn, [&trunk] { trunk.nearest<ZoomChooser>().endFun(); });
 }
@@ -37,7 +37,7 @@ void castCrossing(vorn5& game) {
   });
 
   game.clip.cast("jug-spot", [](Clip& spring) {
-    spring.add<ItemSpot>({.object = Object::jug, .used = &MyVar5::jug_hitted, .reveal = revealUpTo(30)});
+    spring.add<ItemSpot>({.object = Object::jug, .used = &MyVar5::jug_hitted, .reveal = Reveal::over(2, 30)});
     spring.add<ItemPickup>({.frame = 30, .items = {{"sk", Object::water, &MyVar5::water_taken}}});
   });
 
@@ -47,7 +47,7 @@ void castCrossing(vorn5& game) {
   castSlot(game, "trunk-slot", &MyVar5::axe_hitted);
   game.clip.cast("axe-spot", axeSpot);
 
-  game.clip.cast("log-slot", [](Clip& slot) { slot.add<CluePeek>({.seen = &MyVar5::seen2}); });
+  game.clip.cast<CluePeek>("log-slot", {.seen = &MyVar5::seen2});
 }
 
 }  // namespace fivedoors::game5

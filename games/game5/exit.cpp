@@ -34,14 +34,15 @@ void beyondTheArch(Clip& scene, Frame stage, Frame back) {
 }
 
 void exitScene(Clip& scene) {
-  scene.add<ItemSpot>({.object = Object::honey, .used = &MyVar5::honey_hitted, .reveal = revealUpTo(46, 11)});
+  scene.add<ItemSpot>(
+      {.object = Object::honey, .used = &MyVar5::honey_hitted, .reveal = Reveal::over(11, 46)});
   scene.onFrame(kArch, [&scene] { showArch(scene); });
   beyondTheArch(scene, kBridge, kArch);
   beyondTheArch(scene, kDoor, kArch);
   beyondTheArch(scene, kLock, kDoor);
   scene.onFrame(kDoor, [&scene] { leadsTo(scene, "gg", kLock); });
   showOnceSet(scene, kDoor, "bared", &MyVar5::bug_hitted);
-  scene.add<ExitDoor>({.ending = revealUpTo(95, 50)});
+  scene.add<ExitDoor>({.ending = Reveal::over(50, 95)});
 }
 
 void threadSockets(Clip& posts) {
@@ -53,8 +54,8 @@ void threadSockets(Clip& posts) {
 }
 
 void stonePanel(Clip& lock) {
-  const Reveal shining = revealUpTo(89, 40);
-  lock.add<ItemSpot>({.object = Object::bug, .used = &MyVar5::bug_hitted, .reveal = revealUpTo(39)});
+  const Reveal shining = Reveal::over(40, 89);
+  lock.add<ItemSpot>({.object = Object::bug, .used = &MyVar5::bug_hitted, .reveal = Reveal::over(2, 39)});
   auto& stones = lock.add<SlotSet>({.frame = "s1",
                                     .target = "w2",
                                     .sockets = {{"b1", Object::redStone, &MyVar5::red_hitted1},

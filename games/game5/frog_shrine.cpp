@@ -36,12 +36,10 @@ void castFrogShrine(vorn5& game) {
       showOnceSet(slot, CloseUp::kInView, std::string(niche.name), niche.filled);
   });
 
-  game.clip.cast("frog-sockets", [](Clip& niches) {
-    niches.add<SlotSet>({.sockets = kNiches,
-                         .fill = {.last = 2},
-                         .allFilled = &MyVar5::all_frog_hitted,
-                         .reward = {.last = 2}});
-  });
+  game.clip.cast<SlotSet>("frog-sockets", {.sockets = kNiches,
+                                           .fill = {.last = 2},
+                                           .allFilled = &MyVar5::all_frog_hitted,
+                                           .reward = {.last = 2}});
 
   game.clip.cast("frog-board", [](Clip& board) {
     board.add<ChoosePuzzle>({.rules = pondRules(),
@@ -52,7 +50,7 @@ void castFrogShrine(vorn5& game) {
                          .targets = {2, 3, 2, 2},
                          .needs = &MyVar5::frog_seen,
                          .solved = &MyVar5::frog_used,
-                         .opening = revealUpTo(24, 3)});
+                         .opening = Reveal::over(3, 24)});
     board.add<ItemPickup>({.frame = "s1", .items = {{"sk", Object::bug, &MyVar5::bug_taken}}});
   });
 }

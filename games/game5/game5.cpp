@@ -7,7 +7,7 @@ namespace fivedoors::game5 {
 void castGame(vorn5& game) {
   for (const char* holder :
        {"landing-holder", "garden-holder", "crossing-holder", "hut-holder", "cliff-holder"}) {
-    game.clip.cast(holder, [](Clip& clip) { clip.add<ZoomHolder>(); });
+    game.clip.cast<ZoomHolder>(holder);
   }
   castLanding(game);
   castGarden(game);

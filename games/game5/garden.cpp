@@ -23,7 +23,7 @@ void flowerPuzzle(Clip& gate) {
   const DialLock::Plan tiles{.targets = {5, 5, 1, 1, 5, 1, 2, 2, 5},
                              .needs = &MyVar5::flower_seen,
                              .solved = &MyVar5::flower_used,
-                             .opening = revealUpTo(33)};
+                             .opening = Reveal::over(2, 33)};
   gate.onFrame(1, [&gate, count = std::ssize(tiles.targets)] {
     for (int number = 1; number <= count; ++number) {
       Clip& tile = gate.child("d", number);
@@ -40,10 +40,10 @@ void flowerPuzzle(Clip& gate) {
 // The bucket comes up twice: with the bottle, and after a tap with water.
 void well(Clip& clip) {
   clip.add<ItemSpot>(
-      {.object = Object::wheelBucket, .used = &MyVar5::wheelbucket_hitted, .reveal = revealUpTo(14)});
+      {.object = Object::wheelBucket, .used = &MyVar5::wheelbucket_hitted, .reveal = Reveal::over(2, 14)});
   clip.add<ItemPickup>(
       {.frame = "s1", .items = {{"sk", Object::bottle, &MyVar5::bottle_taken}}, .next = "s2"});
-  clip.add<TapReveal>({.frame = "s2", .opened = &MyVar5::well_clicked, .reveal = revealUpTo(34, 16)});
+  clip.add<TapReveal>({.frame = "s2", .opened = &MyVar5::well_clicked, .reveal = Reveal::over(16, 34)});
   clip.add<ItemPickup>({.frame = "s4", .items = {{"sk1", Object::waterBucket, &MyVar5::waterbuc}}});
 }
 
@@ -52,19 +52,17 @@ void well(Clip& clip) {
 void castGarden(vorn5& game) {
   game.clip.cast("garden", garden);
   game.clip.cast("flower-puzzle", flowerPuzzle);
-  game.clip.cast("tablet-slot", [](Clip& slot) { slot.add<CluePeek>({.seen = &MyVar5::flower_seen}); });
+  game.clip.cast<CluePeek>("tablet-slot", {.seen = &MyVar5::flower_seen});
 
   castSlot(game, "well-slot", &MyVar5::wheelbucket_hitted);
   game.clip.cast("well", well);
 
-  game.clip.cast("stump-slot", [](Clip& slot) { slot.add<CluePeek>({.seen = &MyVar5::seen3}); });
-  game.clip.cast("oil-pickup", [](Clip& hollow) {
-    hollow.add<ItemPickup>({.items = {{"sk", Object::oil, &MyVar5::oil_taken}}});
-  });
+  game.clip.cast<CluePeek>("stump-slot", {.seen = &MyVar5::seen3});
+  game.clip.cast<ItemPickup>("oil-pickup", {.items = {{"sk", Object::oil, &MyVar5::oil_taken}}});
 
   castSlot(game, "toad-slot", &MyVar5::fly_hitted);
   game.clip.cast("fly-spot", [](Clip& toad) {
-    toad.add<ItemSpot>({.object = Object::fly, .used = &MyVar5::fly_hitted, .reveal = revealUpTo(49)});
+    toad.add<ItemSpot>({.object = Object::fly, .used = &MyVar5::fly_hitted, .reveal = Reveal::over(2, 49)});
     toad.add<ItemPickup>({.frame = "s1",
                           .items = {{"sk", Object::mushroom2, &MyVar5::mush2_taken},
                                     {"sk1", Object::frog1, &MyVar5::frog_taken1},
@@ -75,7 +73,8 @@ void castGarden(vorn5& game) {
 
   castSlot(game, "signboard-slot", &MyVar5::cloth_hitted);
   game.clip.cast("cloth-spot", [](Clip& sign) {
-    sign.add<ItemSpot>({.object = Object::cloth, .used = &MyVar5::cloth_hitted, .reveal = revealUpTo(21)});
+    sign.add<ItemSpot>(
+        {.object = Object::cloth, .used = &MyVar5::cloth_hitted, .reveal = Reveal::over(2, 21)});
     sign.add<CluePeek>({.frame = "s1", .seen = &MyVar5::num_574_seen});
   });
 }

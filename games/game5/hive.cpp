@@ -7,7 +7,7 @@ namespace {
 /// The hive once its bees have gone.
 class Honeycomb : public Task {
  public:
-  explicit Honeycomb(Clip& hive) : Task(hive, "s1", &MyVar5::honey_came, revealUpTo(50, 21), {}) {}
+  explicit Honeycomb(Clip& hive) : Task(hive, "s1", &MyVar5::honey_came, Reveal::over(21, 50), {}) {}
 
  private:
   static constexpr int kGlassInPlace = 2;
@@ -41,7 +41,7 @@ void hive(Clip& clip) {
     });
   });
   clip.add<ItemSpot>(
-      {.object = Object::fireStick, .used = &MyVar5::firestick_hitted, .reveal = revealUpTo(20)});
+      {.object = Object::fireStick, .used = &MyVar5::firestick_hitted, .reveal = Reveal::over(2, 20)});
   clip.add<Honeycomb>();
   clip.add<ItemPickup>({.frame = "s3", .items = {{"sk", Object::honey, &MyVar5::honey_taken}}});
 }
@@ -51,8 +51,8 @@ void hive(Clip& clip) {
 void castHive(vorn5& game) {
   castSlot(game, "hive-slot", &MyVar5::firestick_hitted);
   game.clip.cast("hive", hive);
-  game.clip.cast("bee-raid", [](Clip& bees) { bees.add<BusyAnim>({.inputOn = 22}); });
-  game.clip.cast("hive-knock", [](Clip& knock) { knock.add<BusyAnim>({.inputOn = 9}); });
+  game.clip.cast<BusyAnim>("bee-raid", {.inputOn = 22});
+  game.clip.cast<BusyAnim>("hive-knock", {.inputOn = 9});
 }
 
 }  // namespace fivedoors::game5

@@ -19,33 +19,27 @@ void castHut(vorn5& game) {
 
   castSlot(game, "pool-slot", &MyVar5::net_hitted, {{"sk", &MyVar5::redstone_taken2}});
   game.clip.cast("net-spot", [](Clip& pool) {
-    pool.add<ItemSpot>({.object = Object::net, .used = &MyVar5::net_hitted, .reveal = revealUpTo(13)});
+    pool.add<ItemSpot>({.object = Object::net, .used = &MyVar5::net_hitted, .reveal = Reveal::over(2, 13)});
     pool.add<ItemPickup>({.frame = 13, .items = {{"pt", Object::redStone, &MyVar5::redstone_taken2}}});
   });
 
-  game.clip.cast("woodshed-slot", [](Clip& slot) {
-    slot.add<CloseUp>({.lying = {{"sk", &MyVar5::stick_taken1}}});
-  });
+  game.clip.cast<CloseUp>("woodshed-slot", {.lying = {{"sk", &MyVar5::stick_taken1}}});
   game.clip.cast("stick-pickup", [](Clip& shed) {
     shed.add<CluePeek>({.frame = 1, .seen = &MyVar5::seen5});
     shed.add<ItemPickup>({.items = {{"sk", Object::stick1, &MyVar5::stick_taken1}}});
   });
 
-  game.clip.cast("shelf-slot", [](Clip& slot) {
-    slot.add<CloseUp>(
-        {.lying = {
-             {"sk", &MyVar5::bucket_taken}, {"sk1", &MyVar5::cloth_taken}, {"sk2", &MyVar5::chisel_taken}}});
-  });
-  game.clip.cast("shelf-pickups", [](Clip& shelf) {
-    shelf.add<ItemPickup>({.items = {{"sk", Object::bucket, &MyVar5::bucket_taken},
-                                     {"sk1", Object::cloth, &MyVar5::cloth_taken},
-                                     {"sk2", Object::chisel, &MyVar5::chisel_taken}}});
-  });
+  game.clip.cast<CloseUp>("shelf-slot", {.lying = {{"sk", &MyVar5::bucket_taken},
+                                                   {"sk1", &MyVar5::cloth_taken},
+                                                   {"sk2", &MyVar5::chisel_taken}}});
+  game.clip.cast<ItemPickup>("shelf-pickups", {.items = {{"sk", Object::bucket, &MyVar5::bucket_taken},
+                                                         {"sk1", Object::cloth, &MyVar5::cloth_taken},
+                                                         {"sk2", Object::chisel, &MyVar5::chisel_taken}}});
 
   castSlot(game, "crate-slot", &MyVar5::crowbar_hitted);
   game.clip.cast("crowbar-spot", [](Clip& crate) {
     crate.add<ItemSpot>(
-        {.object = Object::crowbar, .used = &MyVar5::crowbar_hitted, .reveal = revealUpTo(48)});
+        {.object = Object::crowbar, .used = &MyVar5::crowbar_hitted, .reveal = Reveal::over(2, 48)});
     crate.add<ItemPickup>({.frame = 48, .items = {{"sk", Object::wheelBucket, &MyVar5::wheelbucket_taken}}});
   });
 
@@ -53,7 +47,7 @@ void castHut(vorn5& game) {
   game.clip.cast("smoke-spot", [&game](Clip& snake) {
     snake.add<ItemSpot>({.object = Object::smoke,
                          .used = &MyVar5::smoke_hitted,
-                         .reveal = revealUpTo(28),
+                         .reveal = Reveal::over(2, 28),
                          .also = {.then = [&game] { game.fixedConsume(Object::paper1); }}});
     snake.add<ItemPickup>({.frame = 28,
                            .items = {{"sk", Object::egg, &MyVar5::egg_taken},

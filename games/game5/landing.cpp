@@ -16,22 +16,20 @@ void castLanding(vorn5& game) {
 
   castSlot(game, "ruin-slot", &MyVar5::chisel_hitted, {{"sk", &MyVar5::axe_taken}});
   game.clip.cast("chisel-spot", [](Clip& niche) {
-    niche.add<ItemSpot>({.object = Object::chisel, .used = &MyVar5::chisel_hitted, .reveal = revealUpTo(50)});
+    niche.add<ItemSpot>(
+        {.object = Object::chisel, .used = &MyVar5::chisel_hitted, .reveal = Reveal::over(2, 50)});
     niche.add<ItemPickup>(
         {.frame = "s1",
          .items = {{"sk", Object::key, &MyVar5::key_taken1}, {"sk1", Object::axe, &MyVar5::axe_taken}}});
   });
 
   castSlot(game, "snapper-slot", &MyVar5::stick_hitted);
-  game.clip.cast("blocked-way", [](Clip& bite) { bite.add<BusyAnim>({.inputOn = 50, .rewinds = true}); });
-  game.clip.cast("stick-spot", [](Clip& jaws) {
-    jaws.add<ItemSpot>({.object = Object::stick, .used = &MyVar5::stick_hitted, .reveal = revealUpTo(17)});
-  });
+  game.clip.cast<BusyAnim>("blocked-way", {.inputOn = 50, .rewinds = true});
+  game.clip.cast<ItemSpot>(
+      "stick-spot", {.object = Object::stick, .used = &MyVar5::stick_hitted, .reveal = Reveal::over(2, 17)});
 
   castSlot(game, "rope-slot", &MyVar5::rope_taken);
-  game.clip.cast("rope-pickup", [](Clip& post) {
-    post.add<ItemPickup>({.items = {{"sk", Object::rope, &MyVar5::rope_taken}}});
-  });
+  game.clip.cast<ItemPickup>("rope-pickup", {.items = {{"sk", Object::rope, &MyVar5::rope_taken}}});
 
   castSlot(game, "snag-slot", &MyVar5::tool_hitted);
   game.clip.cast("animals-clue", [](Clip& shutters) {
@@ -42,13 +40,14 @@ void castLanding(vorn5& game) {
     shutters.add<CluePeek>({.frame = 10, .seen = &MyVar5::animals_seen});
   });
   game.clip.cast("tool-spot", [](Clip& branch) {
-    branch.add<ItemSpot>({.object = Object::tool, .used = &MyVar5::tool_hitted, .reveal = revealUpTo(31)});
+    branch.add<ItemSpot>(
+        {.object = Object::tool, .used = &MyVar5::tool_hitted, .reveal = Reveal::over(2, 31)});
     branch.add<ItemPickup>({.frame = 31, .items = {{"sk", Object::stick, &MyVar5::stick_taken}}});
   });
 
   castSlot(game, "heron-slot", &MyVar5::egg_hitted);
   game.clip.cast("egg-spot", [](Clip& nest) {
-    nest.add<ItemSpot>({.object = Object::egg, .used = &MyVar5::egg_hitted, .reveal = revealUpTo(17)});
+    nest.add<ItemSpot>({.object = Object::egg, .used = &MyVar5::egg_hitted, .reveal = Reveal::over(2, 17)});
     nest.add<ItemPickup>({.frame = "s1", .items = {{"pt", Object::pinkStone, &MyVar5::pinkstone_taken1}}});
   });
 }

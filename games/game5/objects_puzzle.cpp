@@ -26,7 +26,7 @@ void objectsPuzzle(Clip& cabinet) {
        .targets = {showing(7), showing(5), showing(3)},
        .needs = {&MyVar5::seen1, &MyVar5::seen2, &MyVar5::seen3, &MyVar5::seen4, &MyVar5::seen5},
        .solved = &MyVar5::objects_used,
-       .opening = revealUpTo(17, 4)});
+       .opening = Reveal::over(4, 17)});
   cabinet.add<ItemPickup>({.frame = "s1", .items = {{"sk", Object::net, &MyVar5::net_taken}}});
 }
 

@@ -45,7 +45,7 @@ void bagPage(Clip& bag) {
                      .targets = {6, 8, 5},
                      .needs = &MyVar5::num_574_seen,
                      .solved = &MyVar5::num_574_used,
-                     .opening = revealUpTo(13, 3)});
+                     .opening = Reveal::over(3, 13)});
   bag.onFrame(2, [&bag] { bag["cc"].on(Event::click, "back", [&bag] { bag.gotoAndStop(1); }); });
 }
 
@@ -61,7 +61,7 @@ void castPages(vorn5& game) {
 
   for (const Vessel& vessel : kVessels) {
     game.clip.cast(vessel.page, [&vessel](Clip& page) {
-      page.add<TapReveal>({.opened = vessel.opened, .reveal = revealUpTo(vessel.last)});
+      page.add<TapReveal>({.opened = vessel.opened, .reveal = Reveal::over(2, vessel.last)});
       addContents(page, vessel.last, vessel.object, {{"sk", vessel.content, vessel.taken}});
     });
   }
@@ -70,7 +70,8 @@ void castPages(vorn5& game) {
   castPaper(game, "note-page", &MyVar5::paper_clicked1, &MyVar5::paper_seen);
 
   game.clip.cast("rope-page", [](Clip& rope) {
-    rope.add<ItemSpot>({.object = Object::knife, .used = &MyVar5::knife_hitted, .reveal = revealUpTo(10)});
+    rope.add<ItemSpot>(
+        {.object = Object::knife, .used = &MyVar5::knife_hitted, .reveal = Reveal::over(2, 10)});
     addContents(
         rope, "s1", Object::rope,
         {{"pt", Object::thread, &MyVar5::thread_taken1}, {"pt1", Object::thread, &MyVar5::thread_taken2}});

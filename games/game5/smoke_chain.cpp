@@ -6,7 +6,8 @@ namespace {
 
 // Each stage that is done leads on to the next, so the clip opens on the first that is not.
 void smokeChain(Clip& hearth) {
-  hearth.add<ItemSpot>({.object = Object::stick1, .used = &MyVar5::stick_hitted1, .reveal = revealUpTo(19)});
+  hearth.add<ItemSpot>(
+      {.object = Object::stick1, .used = &MyVar5::stick_hitted1, .reveal = Reveal::over(2, 19)});
   hearth.add<ItemPickup>(
       {.frame = "s1", .items = {{"sk", Object::fireStick, &MyVar5::firestick_taken}}, .next = "s2"});
   hearth.add<ItemSpot>({.frame = "s2",
@@ -19,17 +20,17 @@ void smokeChain(Clip& hearth) {
                         .target = "w3",
                         .object = Object::flower,
                         .used = &MyVar5::flower_hitted,
-                        .reveal = revealUpTo(29, 22)});
+                        .reveal = Reveal::over(22, 29)});
   hearth.add<ItemSpot>({.frame = "s5",
                         .target = "w4",
                         .object = Object::waterBucket,
                         .used = &MyVar5::water_hitted1,
-                        .reveal = revealUpTo(68, 30)});
+                        .reveal = Reveal::over(30, 68)});
   hearth.add<ItemSpot>({.frame = "s7",
                         .target = "ws",
                         .object = Object::returnedJug,
                         .used = &MyVar5::jug_hitted1,
-                        .reveal = revealUpTo(85, 69)});
+                        .reveal = Reveal::over(69, 85)});
   hearth.add<ItemPickup>({.frame = "s9", .items = {{"sk1", Object::smoke, &MyVar5::smoke_taken}}});
 }
 

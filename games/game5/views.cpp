@@ -3,9 +3,7 @@
 namespace fivedoors::game5 {
 
 void castSlot(vorn5& game, std::string_view name, Flag changed, std::vector<CloseUp::Lying> lying) {
-  game.clip.cast(name, [changed, lying = std::move(lying)](Clip& slot) {
-    slot.add<CloseUp>({.changed = changed, .lying = lying});
-  });
+  game.clip.cast<CloseUp>(name, {.changed = changed, .lying = std::move(lying)});
 }
 
 void showOnceSet(Clip& clip, Frame frame, std::string picture, Flag flag) {

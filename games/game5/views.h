@@ -18,11 +18,6 @@ void castCliff(vorn5& game);
 void castExit(vorn5& game);
 void castPages(vorn5& game);
 
-/// Most reveals here keep input off from their first frame to the one before their last.
-inline Reveal revealUpTo(int last, int first = 2) {
-  return {.inputOff = first, .inputOn = last - 1, .last = last};
-}
-
 /// Makes the slot of that name show its frame 3 in the view once the flag is set.
 void castSlot(vorn5& game, std::string_view name, Flag changed, std::vector<CloseUp::Lying> lying = {});
 
