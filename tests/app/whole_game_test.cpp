@@ -37,7 +37,8 @@ TEST_P(WholeGame, IsSolvedThroughEveryViewCloseUpPageAndObject) {
 // One of several like pieces of a board.
 bool isCell(const Clip& clip) {
   const auto stem = [](const Clip& c) { return c.name().substr(0, c.name().find_first_of("0123456789")); };
-  return std::ranges::count_if(clip.parent()->children(), [&](const auto& c) { return stem(*c) == stem(clip); }) >= 9;
+  return std::ranges::count_if(clip.parent()->children(),
+                               [&](const auto& c) { return stem(*c) == stem(clip); }) >= 9;
 }
 
 TEST_P(WholeGame, AFingerCanHitEveryTargetAndNothingLiesOverIt) {
@@ -46,25 +47,65 @@ TEST_P(WholeGame, AFingerCanHitEveryTargetAndNothingLiesOverIt) {
   const RoomGame& game = play.game();
   std::set<std::string> faults;
   play.driver().watch = [&] {
-    if (game.view() == nullptr || game.clip.locked() || game.clip.busy() || play.driver().fingerDown()) return;
+    if (game.view() == nullptr || game.clip.locked() || game.clip.busy() || play.driver().fingerDown())
+      return;
     for (const Clip* target : showingClips(game.clip)) {
       if (!target->isButton() || target->path().find("pannals") != std::string::npos) continue;
       const std::optional<Point> point = tapPoint(*target);
       if (!point) continue;
       const std::string name = std::string(game.view()->label) + ' ' + target->path();
       const Rect box = target->hitBox().intersection(kStageRect);
-      if (std::min(box.width, box.height) < (isCell(*target) ? 35.5 : 43.5)) faults.insert(name + " is too small");
+      if (std::min(box.width, box.height) < (isCell(*target) ? 35.5 : 43.5))
+        faults.insert(name + " is too small");
 
       const Rect heart = Rect{box.centre().x, box.centre().y}.atLeast(36);
       const auto meets = [&](const Rect& other) { return !heart.intersection(other).empty(); };
       if (meets(kBanner)) faults.insert(name + " is under the banner");
       for (const char* control : {"pannals", "hm_btn", "mute_btn", "walk_btn"}) {
-        if (target->name() != control && meets(game.clip[control].box())) faults.insert(name + " is under " + control);
+        if (target->name() != control && meets(game.clip[control].box()))
+          faults.insert(name + " is under " + control);
       }
     }
   };
   play.player().solve();
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The plain build tries every record; the slower one looks for memory faults in a sample.
+constexpr std::size_t kStride = 7;
+#else
+constexpr std::size_t kStride = 1;
+#endif
+
+Record withoutTime(Record record) {
+  std::erase_if(record, [](const auto& entry) { return entry.first == "score" || entry.first == "timeCnt"; });
+  return record;
+}
+
+std::string changesBetween(const Record& before, const Record& after) {
+  std::string keys;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (before[i] != after[i]) keys += ' ' + after[i].first;
+  }
+  return keys;
+}
+
+/// Solves the game once, and returns each record that a save could have written on the way.
+std::vector<Record> everyRecordOf(int slot) {
+  Play play(slot);
+  std::vector<Record> records;
+  Record last;
+  play.driver().watch = [&] {
+    if (!play.game().once) return;
+    Record record = play.game().progressRecord();
+    if (Record facts = withoutTime(record); facts != last) {
+      last = std::move(facts);
+      records.push_back(std::move(record));
+    }
+  };
+  play.player().solve();
+  return records;
 }
 
 // The shares only spread these long checks over the cores.
@@ -80,8 +121,16 @@ class Shared : public TestWithParam<std::tuple<int, int>> {
 INSTANTIATE_TEST_SUITE_P(GameAndShare, Shared, Shared::all());
 
 TEST_P(Shared, TheGameIsFinishedAfterAKillAtEveryMomentWhenTheRecordDiffers) {
-  static_assert(kShares == kResumeShares);
-  expectEveryResumeFinishes(slot, share);
+  const std::vector<Record> records = everyRecordOf(slot);
+  ASSERT_GT(records.size(), kShares * kStride);
+  for (std::size_t i = share * kStride; i < records.size(); i += kShares * kStride) {
+    try {
+      Play(slot, records[i]).player().solve();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "record " << i << ", after the change of"
+                    << changesBetween(records[i - (i > 0)], records[i]) << ": " << error.what();
+    }
+  }
 }
 
 TEST_P(Shared, ARandomPlayerFindsNoDeadEnd) {

@@ -58,14 +58,4 @@ class Play {
   std::unique_ptr<Player> player_;
 };
 
-/// Solves the game once, and returns each record that a save could have written on the way, score and
-/// countdown aside.
-std::vector<Record> everyRecordOf(int slot);
-
-/// The check below is cut into shares, from 0, so that CTest can spread it over the cores.
-inline constexpr int kResumeShares = 4;
-
-/// Expects that the game can be finished from each of those records that falls to this share.
-void expectEveryResumeFinishes(int slot, int share);
-
 }  // namespace fivedoors

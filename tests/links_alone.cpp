@@ -1,0 +1,2 @@
+// Never run: CMakeLists.txt only links it.
+int main() {}
