@@ -11,7 +11,8 @@ constexpr int kFramesPerSecond = 30;
 
 void addMark(vorn3& game, Clip& stone, Flag used) {
   const auto marksLeft = std::ranges::count_if(kMarks, [&game](Flag mark) { return !game.holds(mark); });
-  // While the chisel is seen at work, its place in the bar is empty.
+  // While the chisel is seen at work, its place in the bar is empty. The icon keeps the time itself, so that
+  // it comes back even if the close-up is closed early.
   const auto lendChisel = [&game, frames = stone.frames() - 3] {
     Clip& icon = game.pannals.icon(Object::chesel);
     icon.setAlpha(0);

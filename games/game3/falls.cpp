@@ -17,11 +17,11 @@ void castBeeLock(vorn3& game) {
       if (manager) return manager->as<HotspotManager>()->retire(kBeeLock.number);
       game.MarrSpliceFun(kBeeLock.list, kBeeLock.number);
     };
-    addDials(lock, {.targets = {1, 4, 1, 5},
-                    .needs = &MyVar3::All_bee,
-                    .solved = &MyVar3::puzzlesolved4,
-                    .opening = opening,
-                    .also = {.withdraws = {{2, 3}}}});
+    lock.add<DialLock>({.targets = {1, 4, 1, 5},
+                        .needs = &MyVar3::All_bee,
+                        .solved = &MyVar3::puzzlesolved4,
+                        .opening = opening,
+                        .also = {.withdraws = {{2, 3}}}});
     retireAt(lock, 7);
   });
 }

@@ -58,26 +58,16 @@ void castOpener(vorn3& game, std::string_view name, Flag cause, Flag opened) {
   });
 }
 
-void addDials(Clip& lock, const DialLock::Plan& plan) {
-  lock.add<DialLock>(plan);
-  lock.onFrame(plan.frame, [&lock, count = std::ssize(plan.targets)] {
-    for (int number = 1; number <= count; ++number) {
-      Clip& dial = lock.child("d", number);
-      dial.onFrame(dial.frames(), [&dial] { dial.gotoAndStop(1); });
-    }
-  });
-}
-
 void castLock(vorn3& game, const std::string& name, const CoveredLock& lock) {
   castHolder(game, name + "-holder", lock.solved, {{"pt1", lock.taken}});
   game.clip.cast(name, [lock](Clip& clip) {
     clip.add<Cover>({.solved = lock.solved});
-    addDials(clip, {.frame = 2,
-                    .targets = lock.targets,
-                    .needs = lock.needs,
-                    .solved = lock.solved,
-                    .opening = restOf(clip, 3),
-                    .also = {.withdraws = lock.clues}});
+    clip.add<DialLock>({.frame = 2,
+                        .targets = lock.targets,
+                        .needs = lock.needs,
+                        .solved = lock.solved,
+                        .opening = restOf(clip, 3),
+                        .also = {.withdraws = lock.clues}});
     offer(clip, {{"pt1", lock.gives, lock.taken}});
   });
 }

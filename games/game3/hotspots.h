@@ -40,9 +40,6 @@ void castHolderOffering(vorn3& game, std::string_view name, Flag changed, Object
 void addOpener(Clip& holder, Flag cause, Flag opened);
 void castOpener(vorn3& game, std::string_view name, Flag cause, Flag opened);
 
-/// A `DialLock` whose dials go round.
-void addDials(Clip& lock, const DialLock::Plan& plan);
-
 struct CoveredLock {
   std::vector<int> targets;
   Condition needs;

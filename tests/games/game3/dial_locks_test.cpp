@@ -56,11 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         Lock{"Hook", {"f4", 3}, {5, 3, 6, 4}, {&MyVar3::hock_hitted}, &MyVar3::puzzlesolved5, {{5, 3}}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Temple, ADialGoesRoundFromItsLastFace) {
+TEST_F(Temple, ADialStaysOnItsLastFaceUntilItsLockIsShownAnew) {
   player().go({"f5", 5});
   player().tap("mc");
   player().setDials({4});
   player().tap("dc.d1");
+  EXPECT_EQ(player().clip("d1").frame(), 4);
+
+  reopen({"f5", 5});
+  player().tap("mc");
   EXPECT_EQ(player().clip("d1").frame(), 1);
 }
 
