@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::array<int, ExitDisc::kSeats> kStart{6, 2, 1, 3, 4, 5};
 constexpr Glow kSelected{.colour = 0xFFFF33, .blur = 3, .strength = 3};
+constexpr int kButton = 1;
+constexpr int kHub = 2;
 constexpr double kStep = 45;
 constexpr Duration kTurnTime = 300ms;
 constexpr Duration kSwapTime = 500ms;
@@ -25,17 +27,23 @@ Clip* ExitDisc::contactAt(int seat) const {
 void ExitDisc::arm() {
   for (int seat = 1; seat <= kSeats; ++seat) {
     stone(seat).gotoAndStop(kStart[seat - 1]);
-    listen(stone(seat), Event::click, [=, this] {
-      select(seat, hubSelected_);
-      trySwap();
-    });
+    listen(stone(seat), Event::click, [=, this] { m_fun(seat); });
   }
   hub().gotoAndStop(kSpare);
-  listen(hub(), Event::click, [this] {
-    select(seat_, true);
-    trySwap();
-  });
-  listen(clip["rot.d1"], Event::click, [this] { turn(); });
+  for (const int part : {kButton, kHub}) {
+    listen(clip["rot"].child("d", part), Event::click, [=, this] { d_fun(part); });
+  }
+}
+
+void ExitDisc::d_fun(int part) {
+  if (part == kButton) return turn();
+  select(seat_, true);
+  movFun();
+}
+
+void ExitDisc::m_fun(int seat) {
+  select(seat, hubSelected_);
+  movFun();
 }
 
 void ExitDisc::turn() {
@@ -54,7 +62,7 @@ void ExitDisc::select(int seat, bool hubToo) {
   hub().setGlow(glowIf(hubToo));
 }
 
-void ExitDisc::trySwap() {
+void ExitDisc::movFun() {
   if (seat_ == 0 || !hubSelected_) return;
   const Clip* contact = contactAt(seat_);
   if (contact == nullptr) return select(0, false);
@@ -63,10 +71,10 @@ void ExitDisc::trySwap() {
   hub().tween({.to = contact->position(), .time = kSwapTime});
   stone(seat_).tween({.to = clip["rot"].position(), .time = kSwapTime});
   game.later(
-      clip, kSwapTime, [this] { endSwap(); }, [&game = game] { game.EnabledFunc(); });
+      clip, kSwapTime, [this] { fEnd1(); }, [&game = game] { game.EnabledFunc(); });
 }
 
-void ExitDisc::endSwap() {
+void ExitDisc::fEnd1() {
   Clip& outer = stone(seat_);
   const int face = outer.frame();
   outer.gotoAndStop(hub().frame());
@@ -74,7 +82,10 @@ void ExitDisc::endSwap() {
   for (Clip* moved : {&outer, &hub()}) moved->moveTo(moved->home());
   select(0, false);
   game.EnabledFunc();
+  finalFun();
+}
 
+void ExitDisc::finalFun() {
   for (int seat = 1; seat <= kSeats; ++seat) {
     if (stone(seat).frame() != kGoal[seat - 1]) return;
   }

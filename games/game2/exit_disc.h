@@ -30,10 +30,18 @@ class ExitDisc : public Task {
   Clip& hub() const { return clip["rot.d2"]; }
 
   void arm() override;
+  /// A tap on the disc's button or on its hub.
+  void d_fun(int part);
+  /// A tap on a stone.
+  void m_fun(int seat);
   void turn();
   void select(int seat, bool hubToo);
-  void trySwap();
-  void endSwap();
+  /// Starts a swap, if the selection allows one.
+  void movFun();
+  /// The end of a swap's travel.
+  void fEnd1();
+  /// The test of the goal.
+  void finalFun();
 
   int seat_ = 0;  // The one selected.
   bool hubSelected_ = false;

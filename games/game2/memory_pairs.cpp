@@ -12,27 +12,32 @@ MemoryPairs::MemoryPairs(Clip& owner, const Plan& plan)
 
 void MemoryPairs::arm() {
   for (int tile = 1; tile <= kTiles; ++tile) {
-    listen(clip.child("m", tile), Event::click, [=, this] { turn(tile); });
+    listen(clip.child("m", tile), Event::click, [=, this] { fun2(tile); });
   }
 }
 
-void MemoryPairs::turn(int tile) {
+void MemoryPairs::fun2(int tile) {
   Clip& card = clip.child("m", tile);
   if (card.frame() == kFaceUp || turned_.size() == 2) return;
   card.gotoAndStop(kFaceUp);
   turned_.push_back(tile);
   if (turned_.size() < 2) return;
 
-  if (tagOf(turned_[0]) != tagOf(turned_[1])) {
-    clip.after(kMissShown, [this] { turnBack(); });
-    return;
-  }
-  for (const int paired : std::exchange(turned_, {})) clip.child("m", paired).off(Event::click);
-  if (++found_ == kPairs) succeed();
+  if (tagOf(turned_[0]) == tagOf(turned_[1])) return checkFun(true);
+  clip.after(kMissShown, [this] { checkFun(false); });
 }
 
-void MemoryPairs::turnBack() {
-  for (const int tile : std::exchange(turned_, {})) clip.child("m", tile).gotoAndStop(kFaceDown);
+void MemoryPairs::checkFun(bool paired) {
+  for (const int tile : std::exchange(turned_, {})) {
+    Clip& card = clip.child("m", tile);
+    paired ? card.off(Event::click) : card.gotoAndStop(kFaceDown);
+  }
+  if (paired) ++found_;
+  FinalFun();
+}
+
+void MemoryPairs::FinalFun() {
+  if (found_ == kPairs) succeed();
 }
 
 }  // namespace fivedoors::game2

@@ -25,8 +25,12 @@ class MemoryPairs : public Task {
 
  private:
   void arm() override;
-  void turn(int tile);
-  void turnBack();
+  /// A tap on a tile.
+  void fun2(int tile);
+  /// The end of a turn.
+  void checkFun(bool paired);
+  /// The test of the goal.
+  void FinalFun();
 
   std::vector<int> turned_;  // In this turn.
   int found_ = 0;

@@ -34,13 +34,13 @@ MergeCell MergeCell::leaf(int number) {
 
 bool MergeCell::movable() const { return face < kFirstLeaf || face == kLastBeetle; }
 
-int MergeCell::value() const {
+int MergeCell::str() const {
   if (face == kEmpty) return 0;
   if (face == kLastBeetle) return kHighest;
   return movable() ? face - kAsleep : kLeafFaces.at(face - kFirstLeaf);
 }
 
-MergeCell MergeCell::fed() const { return value() == kHighest ? MergeCell{kEmpty} : beetle(value() + 1); }
+MergeCell MergeCell::fed() const { return str() == kHighest ? MergeCell{kEmpty} : beetle(str() + 1); }
 
 MergeGrid::MergeGrid(Clip& owner, const Plan& plan)
     : Task(owner, plan.frame, plan.solved, plan.opening, {}) {}
@@ -52,14 +52,14 @@ int MergeGrid::distance(int from, int to) {
 void MergeGrid::arm() {
   for (int number = 1; const int leaf : kStart) {
     cell(number).gotoAndStop(leaf == 0 ? MergeCell::kEmpty : MergeCell::leaf(leaf).face);
-    listen(cell(number), Event::click, [=, this] { tap(number); });
+    listen(cell(number), Event::click, [=, this] { fun1(number); });
     ++number;
   }
   cell(kCells).gotoAndStop(MergeCell::kAsleep);
-  feed(kCells);
+  dfun1(kCells);
 }
 
-void MergeGrid::tap(int number) {
+void MergeGrid::fun1(int number) {
   if (busy_) return;
   if (picked_ == 0 && at(number).movable()) {
     picked_ = number;
@@ -70,35 +70,46 @@ void MergeGrid::tap(int number) {
 }
 
 void MergeGrid::move(int from, int to) {
-  const MergeCell beetle = at(from);
-  const MergeCell met = at(to);
-  const bool eats = beetle.value() == met.value();
-
+  const bool eats = at(from).str() == at(to).str();
   cell(to).setGlow(kPicked);
   cell(from).raise();
   cell(from).tween({.to = cell(to).home(), .time = kMoveTime});
   cell(to).tween(eats ? Tween{.scale = kEaten, .alpha = kEaten, .time = kMoveTime}
                       : Tween{.to = cell(from).home(), .time = kMoveTime});
-  pause(kMoveTime, [=, this] {
-    for (Clip* moved : {&cell(from), &cell(to)}) {
-      moved->setGlow(std::nullopt);
-      moved->moveTo(moved->home());
-      moved->setScale(1);
-      moved->setAlpha(1);
-      moved->lower();
-    }
-    cell(from).gotoAndStop(eats ? MergeCell::kEmpty : met.face);
-    cell(to).gotoAndStop(beetle.face);
-    if (eats) feed(to);
-  });
+  pause(kMoveTime, [=, this] { eats ? endFun1(from, to) : endFun(from, to); });
 }
 
-void MergeGrid::feed(int number) {
+void MergeGrid::endFun(int from, int to) {
+  const int met = at(to).face;
+  cell(to).gotoAndStop(at(from).face);
+  cell(from).gotoAndStop(met);
+  for (Clip* moved : {&cell(from), &cell(to)}) {
+    moved->setGlow(std::nullopt);
+    moved->moveTo(moved->home());
+    moved->lower();
+  }
+}
+
+// A merge is a swap with the square that the leaf has left empty.
+void MergeGrid::endFun1(int from, int to) {
+  cell(to).gotoAndStop(MergeCell::kEmpty);
+  cell(to).setScale(1);
+  cell(to).setAlpha(1);
+  endFun(from, to);
+  dfun1(to);
+}
+
+void MergeGrid::dfun1(int number) {
   const MergeCell next = at(number).fed();
   const auto show = [=, this] { cell(number).gotoAndStop(next.face); };
-  if (next.face != MergeCell::kEmpty) return pause(kFeedTime, show);
-  // The leaves go in order, so the board is empty with the last.
-  show();
+  next.face == MergeCell::kEmpty ? show() : pause(kFeedTime, show);
+  checkFun();
+}
+
+void MergeGrid::checkFun() {
+  for (int number = 1; number <= kCells; ++number) {
+    if (at(number).face != MergeCell::kEmpty) return;
+  }
   succeed();
 }
 

@@ -17,7 +17,7 @@ struct MergeCell {
 
   bool movable() const;
   /// The number on the leaf, or the one that the beetle wants; 0 if there is none.
-  int value() const;
+  int str() const;
   /// What the beetle becomes when it has eaten: it wants the next number, or is gone after the last.
   MergeCell fed() const;
 };
@@ -44,9 +44,17 @@ class MergeGrid : public Task {
   Clip& cell(int number) const { return clip.child("m", number); }
 
   void arm() override;
-  void tap(int number);
+  /// A tap on a cell.
+  void fun1(int number);
   void move(int from, int to);
-  void feed(int number);
+  /// The end of a swap's travel.
+  void endFun(int from, int to);
+  /// The end of a merge's travel.
+  void endFun1(int from, int to);
+  /// The beetle in this cell has eaten, or wakes.
+  void dfun1(int number);
+  /// The test of the goal.
+  void checkFun();
   /// Holds input back for a while, and then goes on.
   void pause(Duration time, const Action& next);
 

@@ -50,9 +50,13 @@ const Lock kLocks[] = {
 
 class EachLock : public House, public testing::WithParamInterface<Lock> {
  protected:
-  bool opensTo(const std::vector<int>& faces) {
+  /// The dial at `first` is set before the others, lest they pass through the answer on their way.
+  bool opensTo(const std::vector<int>& faces, std::size_t first = 0) {
     reopen(GetParam().where);
     if (GetParam().covered) player.tap("mc");
+    std::vector<int> begun(faces.size(), 1);
+    begun[first] = faces[first];
+    player.setDials(begun);
     player.setDials(faces);
     return GetParam().solved.in(my);
   }
@@ -65,9 +69,7 @@ TEST_P(EachLock, OpensOnlyToItsAnswerAfterItsClueWhichThenRetires) {
   for (std::size_t dial = 0; dial < lock.answer.size(); ++dial) {
     std::vector<int> wrong = lock.answer;
     wrong[dial] += wrong[dial] == 1 ? 1 : -1;
-    // Dials are set from the left, so a last dial that should stay would be touched too late.
-    if (dial + 1 == wrong.size() && lock.answer[dial] == 1) continue;
-    EXPECT_FALSE(opensTo(wrong)) << "dial " << dial + 1;
+    EXPECT_FALSE(opensTo(wrong, dial)) << "dial " << dial + 1;
   }
   for (const Flag need : lock.needs) {
     need.in(my) = false;

@@ -68,8 +68,8 @@ void feedBeetle(Player& p) {
   };
   while (!p.game.holds(&MyVar2::puzzlesolved13)) {
     const int beetle = cellWhere([&](int cell) { return grid.at(cell).movable(); });
-    const int leaf = cellWhere(
-        [&](int cell) { return cell != beetle && grid.at(cell).value() == grid.at(beetle).value(); });
+    const int leaf =
+        cellWhere([&](int cell) { return cell != beetle && grid.at(cell).str() == grid.at(beetle).str(); });
     const int next = cellWhere([&](int cell) {
       return MergeGrid::distance(beetle, cell) == 1 &&
              MergeGrid::distance(cell, leaf) < MergeGrid::distance(beetle, leaf);
