@@ -3,7 +3,7 @@
 namespace fivedoors {
 
 BusyAnim::BusyAnim(Clip& owner, const Plan& plan) : Kind(owner) {
-  Reveal{.inputOff = plan.inputOff, .inputOn = plan.inputOn}.script(clip, game);
+  Reveal{.inputOff = 2, .inputOn = plan.inputOn}.script(clip, game);
   if (plan.rewinds) clip.onFrame(plan.inputOn, [this] { clip.gotoAndStop(1); });
   if (plan.then) clip.onFrame(clip.frames(), plan.then);
 }

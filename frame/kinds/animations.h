@@ -9,7 +9,6 @@ namespace fivedoors {
 class BusyAnim : public Kind {
  public:
   struct Plan {
-    Frame inputOff = 2;
     Frame inputOn;
     bool rewinds = false;  ///< It goes back to frame 1 as it releases input, ready to be played again.
     Action then;           ///< On its last frame.

@@ -10,7 +10,6 @@ class DialLock : public Task {
  public:
   struct Plan {
     Frame frame = 1;
-    std::string_view stem = "d";
     std::vector<int> targets;
     std::string_view button;  ///< If given, it steps all dials together, and they take no taps themselves.
     bool silent = false;

@@ -42,7 +42,6 @@ void ItemPickup::take(const Item& item, Event event) {
 }
 
 void ItemPickup::vanished() {
-  if (plan_.gone) plan_.gone();
   if (!allTaken()) return;
   if (plan_.next) clip.gotoAndStop(plan_.next);
   if (plan_.withdraws) clip.nearest<HotspotChooser>().usedUp();

@@ -22,7 +22,6 @@ class ItemPickup : public Kind {
     bool withdraws = false;  ///< The last of the items withdraws the close-up from its hotspot list.
     Action first;            ///< At each take: when its flags are set, before the object enters the bar.
     Action then;             ///< When the take has begun.
-    Action gone;             ///< When the pickup has vanished.
     Frame next;              ///< Shown once all are taken and gone.
   };
 

@@ -1,6 +1,11 @@
 #include "frame/kinds/turn_puzzle.h"
 
 namespace fivedoors {
+namespace {
+
+constexpr Duration kTurnTime = 300ms;
+
+}  // namespace
 
 TurnPuzzle::TurnPuzzle(Clip& owner, const Plan& plan)
     : Task(owner, plan.frame, plan.solved, plan.opening, plan.also), plan_(plan) {}
@@ -24,9 +29,9 @@ bool TurnPuzzle::atGoal() const {
 void TurnPuzzle::turn(int number) {
   Clip& locked = plan_.locksOnlyItself ? clip : game.clip;
   locked.setLocked(true);
-  piece(number).tween({.rotation = std::round(piece(number).rotation() + plan_.step), .time = plan_.time});
-  locked.after(plan_.time, [&locked] { locked.setLocked(false); });
-  game.later(clip, plan_.time, [this] {
+  piece(number).tween({.rotation = std::round(piece(number).rotation() + plan_.step), .time = kTurnTime});
+  locked.after(kTurnTime, [&locked] { locked.setLocked(false); });
+  game.later(clip, kTurnTime, [this] {
     if (atGoal() && game.holds(plan_.needs)) succeed();
   });
 }

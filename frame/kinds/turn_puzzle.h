@@ -13,7 +13,6 @@ class TurnPuzzle : public Task {
     int pieces;
     std::vector<double> startAngles;  ///< Without any, as the art has them.
     double step = 90;
-    Duration time = 300ms;
     double goal = 0;
     bool locksOnlyItself = false;  ///< During a turn the rest of the game still answers.
     Condition needs;
@@ -24,14 +23,12 @@ class TurnPuzzle : public Task {
 
   TurnPuzzle(Clip& owner, const Plan& plan);
 
- protected:
+ private:
   Clip& piece(int number) const { return clip.child(plan_.stem, number); }
   void arm() override;
-  /// A board whose goal is not one angle for all pieces tells it here.
-  virtual bool atGoal() const;
-  virtual void turn(int number);
+  bool atGoal() const;
+  void turn(int number);
 
- private:
   Plan plan_;
 };
 
