@@ -95,7 +95,11 @@ void Ads::ListenerFun() {
   if (game.frame() == RoomGame::kTitlePage && game["loadbtn"].frame() == 1) {
     wire(game, "loadbtn", "loadbtn_fun", [this] { loader_.loadbtn_fun(); });
   }
-  if (shell_.currentSWF->onFinalPage()) timers_.hideCountdown();
+  if (shell_.currentSWF->onFinalPage()) {
+    timers_.hideCountdown();
+    // On its frame 2 the button tells that it leads to the chooser.
+    game["NextLev"].gotoAndStop(shell_.tmc < kSlots ? 1 : 2);
+  }
 }
 
 Ads& startLauncher(Stage& stage, Device& device, const Settings& settings, Services& services, MyVar& flags,

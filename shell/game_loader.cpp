@@ -86,6 +86,7 @@ void GameLoader::ListenerCallFun() {
 void GameLoader::nxtpage() {
   RoomGame& game = *shell_.currentSWF;
   shell_.flags.monopen = game.gametimeStart = true;
+  timers_.showCountdown();
   timers_.initAds();
   timers_.startScoreTick();
   game.clip.gotoAndStop("main");
@@ -94,6 +95,7 @@ void GameLoader::nxtpage() {
 void GameLoader::loadbtn_fun() {
   RoomGame& game = *shell_.currentSWF;
   shell_.flags.monopen = game.gametimeStart = true;
+  timers_.showCountdown();
   timers_.startCountdown();
   game.loadFun();
   game.GoFun();

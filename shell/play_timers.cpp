@@ -34,6 +34,8 @@ void PlayTimers::initAds() {
   startCountdown();
 }
 
+void PlayTimers::showCountdown() { shell_.root["countdown"].show(); }
+
 void PlayTimers::hideCountdown() {
   shell_.root["SampTxt"].setText("");
   shell_.root["countdown"].hide();
@@ -46,7 +48,6 @@ void PlayTimers::timerFun() {
 
   game.timeCnt -= 1;
   shell_.root["SampTxt"].setText(std::to_string(static_cast<int>(game.timeCnt)));
-  shell_.root["countdown"].show();
   if (game.timeCnt <= 0) initAds();
 }
 

@@ -18,7 +18,8 @@ class PlayTimers {
   void startCountdown();
   /// Starts the countdown from the top.
   void initAds();
-  /// Takes its value off the screen until it next counts.
+  /// Its plate stands on the screen during play. The first tick writes a value on it.
+  void showCountdown();
   void hideCountdown();
 
  private:

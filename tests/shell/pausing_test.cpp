@@ -20,7 +20,10 @@ void expectTimers(Launch& run, bool running) {
 
 TEST(Timers, TheScoreGrowsBySevenAndTheCountdownGoesRound) {
   Launch run;
+  run.toGame();
+  EXPECT_FALSE(run.shows("countdown"));
   run.toPlay();
+  EXPECT_TRUE(run.shows("countdown"));
   run.wait(999ms);
   EXPECT_EQ(run.countdown(), "");
   run.wait(1ms);
@@ -69,6 +72,7 @@ TEST(Timers, AResumeGoesOnFromTheSavedValuesWithOneOfEach) {
   run.tap("mute_bg.cls");  // Starts both, although play has not begun.
   run.wait(2500ms);
   run.touch("loadbtn");
+  EXPECT_TRUE(run.shows("countdown"));
   expectTimers(run, true);
   EXPECT_EQ(run.game().score, 8 * 7);
   EXPECT_EQ(run.countdown(), "472");

@@ -98,6 +98,7 @@ TEST(Loading, NextGameLeadsThroughAllFiveAndBackToTheChooser) {
     run.tap("vid_Btn");
     EXPECT_THAT(run.heard(), Contains("link walk" + std::to_string(slot)));
     run.toFinalPage();
+    EXPECT_EQ(run.game().clip["NextLev"].frame(), slot < kSlots ? 1 : 2) << "its label";
     run.touch("NextLev");
     run.wait(4s);
   }
