@@ -5,14 +5,14 @@ namespace fivedoors {
 bool Bar::holds(int object) const { return std::ranges::count(held_, object) > 0; }
 
 void Bar::select(int object) {
-  deselect();
+  prev();
   icon(object).gotoAndStop(kSelected);
   if (holds(object))
     anchor(static_cast<int>(std::ranges::find(held_, object) - held_.begin())).gotoAndStop(kSelected);
   if (plan_.names) document_["ntxt"].gotoAndStop(plan_.names->first + object - 1);
 }
 
-void Bar::deselect() {
+void Bar::prev() {
   for (int object = 1; object <= plan_.total; ++object) icon(object).gotoAndStop(kPlain);
   clearSlots();
 }
@@ -29,10 +29,10 @@ void Bar::layOut() {
   for (int slot = 0; slot < std::ssize(held_); ++slot) icon(held_[slot]).moveTo(anchor(slot).position());
 }
 
-void Bar::remove(int object) {
+void Bar::remove(int object, Park park) {
   std::erase(held_, object);
   icon(object).gotoAndStop(kPlain);
-  icon(object).moveTo(plan_.park);
+  icon(object).moveTo({park.x, park.y.value_or(icon(object).y())});
 }
 
 int Bar::page() const {

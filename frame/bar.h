@@ -20,15 +20,15 @@ class Bar {
   bool selected(int object) const { return icon(object).frame() == kSelected; }
 
   void select(int object);
-  /// Icons and slots; the name stays.
-  void deselect();
+  /// Deselects: icons and slots go plain, and the name stays.
+  void prev();
   void clearSlots();
   void clearName();
 
   /// Puts every held icon on the anchor of its place in the list.
   void layOut();
   /// Takes the object out of the list and its icon out of sight, and leaves the gap.
-  void remove(int object);
+  void remove(int object, Park park);
 
   /// From 0.
   int page() const;

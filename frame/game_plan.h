@@ -51,6 +51,12 @@ struct HotspotList {
   int size;
 };
 
+/// Where an icon goes that has left the bar. Without a `y` it keeps its own.
+struct Park {
+  double x;
+  std::optional<double> y;
+};
+
 struct BarPlan {
   int total;  ///< Icons `md1` to `md<total>`.
   /// The frames of `ntxt`, which names the selected object, if the game has it.
@@ -61,7 +67,7 @@ struct BarPlan {
   std::optional<Names> names;
   bool toggles = false;    ///< A press on the selected icon deselects it.
   std::string_view sound;  ///< Of a press on an icon, and of using an object up.
-  Point park;              ///< Where the icon of a used object goes.
+  Park park;               ///< Of a used object.
 
   struct Paging {
     bool vertical = false;
@@ -87,6 +93,7 @@ struct GamePlan {
   } arrows;
 
   BarPlan bar;
+  FieldRef<std::vector<int>> heldList;  ///< If the state holder keeps it, in place of the document.
   std::vector<StackCounter> stacks;
 
   struct Panel {

@@ -5,7 +5,13 @@ namespace fivedoors {
 
 RoomGame::RoomGame(Clip& document, const GamePlan& plan, StateHolder& facts, Launcher& launcher,
                    Device& device)
-    : Behaviour(document), plan(plan), facts(facts), launcher(launcher), device_(device) {
+    : Behaviour(document),
+      plan(plan),
+      facts(facts),
+      launcher(launcher),
+      array(plan.heldList ? plan.heldList.in(facts) : ownArray_),
+      device_(device) {
+  if (!plan.heldList) enrol("array", &ownArray_, {});
   carry({{"backArray", List()},
          {"puzzlearry", List()},
          {"arr", List()},
@@ -29,7 +35,9 @@ void RoomGame::titlePage() {
   resetvaribl();
 
   clip["play_btn"].on(Event::press, "playNow1", [this] { playNow1(); });
-  clip["loadbtn"].gotoAndStop(canResume() ? 1 : 2);
+  const bool saved = canResume();
+  clip["loadbtn"].gotoAndStop(saved ? 1 : 2);
+  clip["warning"].setVisible(saved);
   launcher.ListenerFun();
 }
 
@@ -42,6 +50,7 @@ void RoomGame::playNow1() {
 }
 
 void RoomGame::finalPage() {
+  device_.stopSounds();
   FinResetFun();
   EnabledFunc();
   clip["total_txt"].setText(std::to_string(score));
@@ -57,7 +66,7 @@ void RoomGame::resetvaribl() {
   once = false;
   score = 0;
   ans = 0;
-  array.clear();
+  ownArray_.clear();
   onTheirWay.clear();
   if (plan.resetsSwitches) mutStart = bg_mut = ef_mut = false;
 }

@@ -31,8 +31,8 @@ class RoomGame : public Behaviour, public Fields {
 
   // The state of play, which the launcher reads and writes.
 
-  bool once =
-      false;  ///< The first view of this play-through has been set up; only then is there anything to save.
+  /// The first view of this play-through has been set up; only then is there anything to save.
+  bool once = false;
   bool gametimeStart = false;
   bool gametimePause = false;  ///< The sound panel is open.
   bool timedeactive = false;   ///< The app went to the background during play.
@@ -44,7 +44,7 @@ class RoomGame : public Behaviour, public Fields {
   SAVED(bool, gameStatus, false);  ///< The game is finished.
   SAVED(double, timeCnt, 0);
   SAVED(int, score, 0);
-  SAVED(std::vector<int>, array);  ///< The held objects, newest first.
+  std::vector<int>& array;  ///< The held objects, newest first.
   SAVED(List, clueArr, "");
 
   // Input, sound and facts.
@@ -95,7 +95,7 @@ class RoomGame : public Behaviour, public Fields {
   /// Null if the object does not stack.
   const StackCounter* stackOf(int object) const;
   /// Uses units of a stack. Its icon leaves the bar with the last.
-  void spend(int object, int units);
+  virtual void spend(int object, int units);
 
   // The examine panel.
 
@@ -158,6 +158,7 @@ class RoomGame : public Behaviour, public Fields {
   std::optional<std::string> faultInRecord() const;
 
   Device& device_;
+  std::vector<int> ownArray_;
   SAVED(int, ans, 0);  // The icon tapped last.
   SAVED(std::optional<std::string>, min);
   SAVED(std::optional<std::string>, sec);

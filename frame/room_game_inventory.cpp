@@ -97,7 +97,7 @@ void RoomGame::pannalscontentclicks(int object) {
 }
 
 void RoomGame::panMdFun() {
-  pannals.deselect();
+  pannals.prev();
   pannals.clearName();
 }
 
@@ -135,13 +135,13 @@ void RoomGame::shutPanel() {
 
 void RoomGame::coomonremo() {
   playSound(plan.bar.sound);
-  pannals.remove(ans);
+  pannals.remove(ans, plan.bar.park);
   panMdFun();
   funloop();
 }
 
 void RoomGame::fixedConsume(int object) {
-  pannals.remove(object);
+  pannals.remove(object, plan.bar.park);
   pannals.clearName();
   funloop();
 }

@@ -25,10 +25,10 @@ bool isHotspotList(const List& list, int size) {
 
 Record RoomGame::progressRecord() const {
   Record all = record();
+  std::ranges::move(facts.record(), std::back_inserter(all));
   std::vector<int> held = onTheirWay;
   held.insert(held.end(), array.begin(), array.end());
   std::ranges::find(all, "array", &Record::value_type::first)->second = toValue(held);
-  std::ranges::move(facts.record(), std::back_inserter(all));
   return all;
 }
 

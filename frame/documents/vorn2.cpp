@@ -25,8 +25,9 @@ const GamePlan kPlan{
             .names = {{.first = 1, .blank = "end"}},
             .toggles = true,
             .sound = "Button",
-            .park = {-500, 0},
+            .park = {.x = -500},
             .paging = {.vertical = true, .step = 380, .pages = 4, .time = 1300ms, .deselects = true}},
+    .heldList = &MyVar2::array,
     .panel = {.pages = {{Object::toy, 2}, {Object::plate, 3}}, .deselectsIcon = true},
     .hotspots = {{&MyVar2::MArr1, 5},
                  {&MyVar2::MArr2, 6},
@@ -40,6 +41,7 @@ const GamePlan kPlan{
 constexpr Point kMiddle{390, 200};
 constexpr Point kFirstSlot{40, 90};
 constexpr double kParked = -500;
+constexpr double kWaitingY = 74.2;  // Of the new icon, until the bar is laid out.
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void vorn2::pickUp(Clip& pickup, int object, Action gone) {
 
 // The object's picture flies to the middle, where a splash comes up behind it, and from there to the bar.
 void vorn2::animateTake(int object) {
-  pannals.deselect();
+  pannals.prev();
+  pannals.icon(object).setY(kWaitingY);
   pannals.slideTo(0, 200ms);
 
   Clip& drops = clip["drops"];
@@ -68,19 +71,21 @@ void vorn2::animateTake(int object) {
   called.gotoAndStop(object);
   called.moveTo(clip.pointer());
   called.setScale(0);
-  called.tween({.to = kMiddle, .scale = 1.5, .time = 300ms}, [=, this] { splash(object); });
+  called.tween({.to = kMiddle, .scale = 1.5, .time = 300ms}, [=, this] { zoomfun12(object); });
 }
 
-void vorn2::splash(int object) {
+void vorn2::zoomfun12(int object) {
   Clip& drops = clip["drops"];
   drops.tween({.scale = 1, .alpha = 1, .time = 300ms, .ease = Ease::bounceOut});
-  drops.after(400ms, [=, this] { flyToBar(object); });
+  drops.after(400ms, [=, this] { zoomfun1(object); });
 }
 
-void vorn2::flyToBar(int object) {
+void vorn2::zoomfun1(int object) {
+  DisabledFunc();
   clip["drops"].setX(kParked);
   clip["called"].tween({.to = kFirstSlot, .scale = 0.4, .time = 400ms, .ease = Ease::sineIn}, [=, this] {
     clip["called"].setX(kParked);
+    clip["called"].setScale(1);
     funloop();
     Clip& icon = pannals.icon(object);
     icon.setScale(0.8);
@@ -91,8 +96,8 @@ void vorn2::flyToBar(int object) {
 void vorn2::funloop() { pannals.layOut(); }
 
 void vorn2::PanelSpliceFun(int object) {
-  pannals.remove(object);
-  panMdFun();
+  pannals.remove(object, plan.bar.park);
+  pannals.prev();
 }
 
 }  // namespace fivedoors::game2

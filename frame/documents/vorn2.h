@@ -21,8 +21,10 @@ class vorn2 final : public RoomGame {
   void animateTake(int object) override;
   void funloop() override;
 
-  void splash(int object);
-  void flyToBar(int object);
+  /// The splash behind the picture.
+  void zoomfun12(int object);
+  /// The picture's flight to the bar.
+  void zoomfun1(int object);
 };
 
 }  // namespace fivedoors::game2

@@ -26,7 +26,7 @@ const GamePlan kPlan{
             .names = {{.first = 1, .blank = "end"}},
             .toggles = true,
             .sound = "Button",
-            .park = {1000, 0},
+            .park = {.x = 1000},
             .paging = {.vertical = true, .step = 380, .pages = 4, .time = 1300ms, .deselects = true}},
     .stacks = {{Object::bee, &MyVar3::beeCount, 4}},
     .panel = {.pages = {{Object::match, 2}, {Object::map, 3}, {Object::bees, 4}}},
@@ -40,6 +40,11 @@ const GamePlan kPlan{
 
 constexpr Glow kBlow{.colour = 0xFFFF33, .blur = 7};
 constexpr double kSparkleSpread = 30;
+
+// Out of sight: the marker beside the stage, the rest beside the strip.
+constexpr double kMarkerParked = 1000;
+constexpr double kBeeParked = 500;
+constexpr double kSplicedParked = -1000;
 
 }  // namespace
 
@@ -60,6 +65,7 @@ void vorn3::animateTake(int object) {
   sparkleFor(400ms, [=, this] {
     spinIn(object, 800ms, [=, this] {
       if (count != nullptr) count->show();
+      ctextFun();
       pannals.content().after(100ms, [this] { EnabledFunc(); });
     });
   });
@@ -68,13 +74,13 @@ void vorn3::animateTake(int object) {
 void vorn3::subtakeInv1(int object) {
   DisabledFunc();
   playSound("object");
-  panMdFun();
+  pannals.prev();
   sparkleFor(300ms, [=, this] {
-    same_obj_funs();
+    ctextFun();
     Clip& anim = pannals.content()["anim"];
     anim.moveTo(pannals.icon(object).position());
     anim.after(400ms, [this, &anim] {
-      anim.moveTo(anim.home());
+      anim.setX(kBeeParked);
       EnabledFunc();
     });
   });
@@ -85,6 +91,7 @@ void vorn3::sparkleFor(Duration time, Action done) {
   marker.on(Event::frame, "moveHandler", [this] { moveHandler(); });
   marker.after(time, [&marker, done = std::move(done)] {
     marker.off(Event::frame);
+    marker.setX(kMarkerParked);
     done();
   });
 }
@@ -101,9 +108,23 @@ void vorn3::moveHandler() {
 
 void vorn3::funloop() { pannals.layOut(); }
 
-void vorn3::PanelSpliceFun(int object) {
-  fixedConsume(object);
+void vorn3::spend(int /*bee*/, int units) {
+  my.beeCount -= units;
   panMdFun();
+  ctextFun();
+}
+
+void vorn3::ctextFun() {
+  same_obj_funs();
+  if (my.beeCount > 0) return;
+  pannals.remove(Object::bee, {.x = kBeeParked});
+  funloop();
+}
+
+void vorn3::PanelSpliceFun(int object) {
+  pannals.remove(object, {.x = kSplicedParked});
+  panMdFun();
+  funloop();
 }
 
 }  // namespace fivedoors::game3

@@ -13,6 +13,7 @@ class vorn3 final : public RoomGame {
   MyVar3& my;
 
   void pickUp(Clip& pickup, int object, Action gone) override;
+  void spend(int object, int units) override;
 
   /// Takes an object out of the bar, selected or not.
   void PanelSpliceFun(int object);
@@ -22,6 +23,8 @@ class vorn3 final : public RoomGame {
   void subtakeInv1(int object) override;
   void funloop() override;
 
+  /// Writes the count of bees, and takes their icon out of the bar once none is held.
+  void ctextFun();
   void sparkleFor(Duration time, Action done);
   void moveHandler();
 };

@@ -78,7 +78,7 @@ void vorn5::animateTake(int object) {
 }
 
 void vorn5::fixedConsume(int object) {
-  panMdFun();
+  pannals.prev();
   RoomGame::fixedConsume(object);
 }
 

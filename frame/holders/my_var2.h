@@ -33,7 +33,8 @@ struct Object {
 struct MyVar2 : StateHolder {
   explicit MyVar2(Device& device);
 
-  SAVED(std::string, ZoomCount);  ///< The label of the view shown.
+  SAVED(std::string, ZoomCount);   ///< The label of the view shown.
+  SAVED(std::vector<int>, array);  ///< The held objects, newest first.
 
   // The close-ups that each chooser still offers.
   SAVED(List, MArr1, "", 1, 2, 3, 4, 5);

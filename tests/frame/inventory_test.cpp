@@ -64,6 +64,9 @@ TEST_P(Inventory, UsingAnObjectClosesTheGap) {
   EXPECT_THAT(game().array, ElementsAre(held[0], held[2]));
   EXPECT_FALSE(game().pannals.selected(held[1]));
   EXPECT_FALSE(tapPoint(game().pannals.icon(held[1])));
+  const double y = game().pannals.anchor(1).y();
+  EXPECT_EQ(game().pannals.icon(held[1]).position(),
+            row<Point>({{1500, 1000}, {-500, y}, {1000, y}, {1500, 1000}, {1500, 1000}}));
   expectLaidOut();
 }
 
@@ -108,6 +111,9 @@ TEST_P(Inventory, UnitsOfAStackShareOneIconUntilTheLastIsUsed) {
     EXPECT_EQ(count(), "1");
     takeUnit();
     EXPECT_EQ(game().clip.locked(), furtherUnit > 0ms);
+    if (furtherUnit > 0ms) {
+      EXPECT_EQ(count(), "1") << "before the unit has arrived";
+    }
     wait(furtherUnit);
     EXPECT_FALSE(game().clip.locked());
     EXPECT_THAT(game().array, ElementsAre(object));
@@ -117,11 +123,36 @@ TEST_P(Inventory, UnitsOfAStackShareOneIconUntilTheLastIsUsed) {
     EXPECT_TRUE(count() == "1" && game().pannals.holds(object));
     game().spend(object, 1);
     EXPECT_THAT(game().array, IsEmpty());
+    EXPECT_FALSE(tapPoint(game().pannals.icon(object)));
+  }
+}
+
+TEST(Inventory3, TheSparklesRiseFromThePickupAndThenLeaveTheScreen) {
+  constexpr int kBee = 15;
+  Play play(3);
+  RoomGame& game = play.game();
+  for (int bee = 1; bee <= 2; ++bee) {
+    Clip& pickup = game.clip.addLayer();
+    pickup.moveTo({300, 200});
+    game.pickUp(pickup, kBee, [] {});
+    play.driver().wait(250ms);
+    const Clip& star = *game.clip.children().back();
+    EXPECT_EQ(star.symbol().name, "Star");
+    EXPECT_NEAR(star.x(), 300, 30);
+    EXPECT_NEAR(star.y(), 185, 15);
+
+    play.driver().wait(150ms);
+    EXPECT_EQ(game.clip["called1"].x(), 1000);
+    EXPECT_EQ(game.pannals.content()["anim"].position() == game.pannals.icon(kBee).position(), bee == 2);
+    play.player().settle();
+    EXPECT_EQ(game.pannals.content()["anim"].x(), 500);
   }
 }
 
 TEST_P(Inventory, AnExaminedObjectOpensItsPageWhichNoOtherReplaces) {
-  const auto examined = row<std::vector<int>>({{31}, {1, 6}, {10, 18, 26}, {4, 19, 20, 3, 11, 18}, {34, 3, 33, 22, 23, 37, 40, 13}});
+  const auto examined = row<std::vector<int>>(
+      {{31}, {1, 6}, {10, 18, 26}, {4, 19, 20, 3, 11, 18}, {34, 3, 33, 22, 23, 37, 40, 13}});
+  game().clip.gotoAndStop("f1");
   for (const int object : examined) {
     game().subtakeInv(object);
     player().settle();
@@ -130,10 +161,15 @@ TEST_P(Inventory, AnExaminedObjectOpensItsPageWhichNoOtherReplaces) {
     player().select(object);
     EXPECT_EQ(game().clip["panel"].frame(), frame);
     EXPECT_EQ(game().pannals.selected(object), row({true, false, true, false, true}));
+    if (GetParam() == 4) {
+      EXPECT_FALSE(game().clip["next_bg"].visible());
+    }
     player().select(examined.front() == object ? examined.back() : examined.front());
     EXPECT_EQ(game().clip["panel"].frame(), frame++);
     player().tap("panel.btn");
     EXPECT_FALSE(game().pageShows());
+    EXPECT_EQ(game().clip.label(), "f1");
+    EXPECT_TRUE(player().pointOf(GetParam() == 4 ? "next_bg" : "Left_btn"));
     game().panMdFun();
   }
 }

@@ -56,8 +56,8 @@ const std::vector<std::string> kRoutes[] = {
      "f4:Right>f5", "f4:Left>f3", "f5:Right>f4", "f5:Left>f4"},
     {"main:Right>f1", "f1:Right>f2?spanner_hit", "f1:next_bg>main", "f2:Right>f3?key3_hit", "f2:next_bg>f1",
      "f3:next_bg>f2"},
-    {"main:Right>f1?stick_hitted", "f1:Right>f2?flower_used", "f1:Left>main", "f2:Right>f4?axe_hitted", "f2:Left>f1",
-     "f2:Up>f3", "f3:Left>f2", "f4:Left>f2"},
+    {"main:Right>f1?stick_hitted", "f1:Right>f2?flower_used", "f1:Left>main", "f2:Right>f4?axe_hitted",
+     "f2:Left>f1", "f2:Up>f3", "f3:Left>f2", "f4:Left>f2"},
 };
 
 TEST_P(Views, ArrowsLeadByTheirRoutesOnceTheirGatesAreOpen) {
@@ -83,7 +83,8 @@ TEST_P(Views, ArrowsLeadByTheirRoutesOnceTheirGatesAreOpen) {
       for (const std::string& route : row(kRoutes)) {
         if (!route.starts_with(start) || route.find('?') == std::string::npos) continue;
         const std::string gate = route.substr(route.find('?') + 1);
-        for (const auto& [key, value] : fresh) game().facts.so().write(key, key == gate ? Value(true) : value);
+        for (const auto& [key, value] : fresh)
+          game().facts.so().write(key, key == gate ? Value(true) : value);
         game().loadFun();
         found.push_back(start + follow(view, arrow) + '?' + gate);
       }
@@ -122,7 +123,8 @@ TEST_P(Views, AMoveHasItsGamesSoundDelayAndEffectOnTheSelection) {
 TEST_P(Views, ADelayedStepOfAClosedCloseUpGivesWayToItsOutcome) {
   std::vector<std::string> notes;
   const auto await = [&](Clip& clip) {
-    game().later(clip, 300ms, [&] { notes.emplace_back("step"); }, [&] { notes.emplace_back("outcome"); });
+    game().later(
+        clip, 300ms, [&] { notes.emplace_back("step"); }, [&] { notes.emplace_back("outcome"); });
   };
   Clip& panel = game().clip["panel"];
   panel.gotoAndStop(2);

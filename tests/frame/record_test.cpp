@@ -12,7 +12,8 @@ using nlohmann::json;
 class Progress : public EachGame {
  protected:
   std::filesystem::path file() const {
-    return play.data() / row<const char*>({"pelqin.json", "dusmor.json", "trobvel55.json", "Mallowfrind.json", "gavuske.json"});
+    return play.data() / row<const char*>({"pelqin.json", "dusmor.json", "trobvel55.json", "Mallowfrind.json",
+                                           "gavuske.json"});
   }
   json stored() const { return json::parse(std::ifstream(file())); }
   void leaveByHome() {
@@ -21,7 +22,8 @@ class Progress : public EachGame {
   }
   std::vector<std::string> complaints() const {
     std::vector<std::string> lines = events();
-    std::erase_if(lines, [this](const std::string& line) { return line.find(file().stem()) == std::string::npos; });
+    std::erase_if(lines,
+                  [this](const std::string& line) { return line.find(file().stem()) == std::string::npos; });
     return lines;
   }
 };
@@ -42,18 +44,35 @@ TEST_P(Progress, LeavingWritesTheWholeRecordAndANewRunResumesFromIt) {
   expectLaidOut();
 }
 
+TEST_P(Progress, ANewGameErasesTheSavedOneAsTheTitlePageWarns) {
+  takePlain(1);
+  EXPECT_EQ(std::ranges::count(game().facts.record(), "array", &Record::value_type::first), GetParam() == 2);
+  leaveByHome();
+  chooseGame(play.driver(), GetParam());
+  RoomGame& next = *play.driver().game();
+  EXPECT_TRUE(next.clip["warning"].visible());
+  play.touch("play_btn");
+  EXPECT_THAT(next.array, IsEmpty());
+
+  play.restart();
+  EXPECT_FALSE(player().pointOf("loadbtn"));
+  EXPECT_FALSE(game().clip["warning"].visible());
+}
+
 TEST_P(Progress, OnlyAWholeAndSoundRecordIsOffered) {
   leaveByHome();
   const json sound = stored();
-  std::vector<json> patches{{{"score", nullptr}}, {{"TopCount", nullptr}}, {{"array", "none"}},  {{"array", {3, ""}}},
-                            {{"array", {3, 3}}},  {{"array", {0}}},        {{"array", {46}}},    {{"lastFrame", 3}},
-                            {{"lastFrame", 13}},  {{"lastFrame", 4.5}},    {{"gameStatus", 1}},  {{"timeCnt", 1e99}},
+  std::vector<json> patches{{{"score", nullptr}}, {{"TopCount", nullptr}}, {{"array", "none"}},
+                            {{"array", {3, ""}}}, {{"array", {3, 3}}},     {{"array", {0}}},
+                            {{"array", {46}}},    {{"lastFrame", 3}},      {{"lastFrame", 13}},
+                            {{"lastFrame", 4.5}}, {{"gameStatus", 1}},     {{"timeCnt", 1e99}},
                             {{"score", -1}},      {{"ans", 99}},           {{"ksk", "nothing"}}};
-  const auto own = row<std::vector<json>>({{{{"IconCount1", 3}}, {{"obj1", "yes"}}},
-                                           {{{"MArr6", {"", 4}}}, {{"MArr1", {1, 2}}}, {{"MArr2", json::array()}}},
-                                           {{{"beeCount", -1}}, {{"MArr1", {"", 2, 2}}}},
-                                           {{{"IconCount", 0.5}}, {{"HitClip", 0}}},
-                                           {{{"IconCount3", 3}}, {{"pframe", 1}}}});
+  const auto own =
+      row<std::vector<json>>({{{{"IconCount1", 3}}, {{"obj1", "yes"}}},
+                              {{{"MArr6", {"", 4}}}, {{"MArr1", {1, 2}}}, {{"MArr2", json::array()}}},
+                              {{{"beeCount", -1}}, {{"MArr1", {"", 2, 2}}}},
+                              {{{"IconCount", 0.5}}, {{"HitClip", 0}}},
+                              {{{"IconCount3", 3}}, {{"pframe", 1}}}});
   patches.insert(patches.end(), own.begin(), own.end());
 
   for (const json& patch : patches) {
@@ -70,9 +89,10 @@ TEST_P(Progress, OnlyAWholeAndSoundRecordIsOffered) {
 TEST_P(Progress, AStoreThatIsNoRecordCostsOneLineAndANewGameCanBePlayed) {
   leaveByHome();
   const std::string sound = stored().dump();
-  for (const std::string& content : {sound.substr(0, sound.size() / 2), std::string(), std::string("\xff\xfe no"),
-                                     std::string("[1]"), std::string(R"({"lastFrame":4})"), std::string(100'000, '['),
-                                     R"({"a":")" + std::string(8'000'000, 'a') + R"("})"}) {
+  for (const std::string& content :
+       {sound.substr(0, sound.size() / 2), std::string(), std::string("\xff\xfe no"), std::string("[1]"),
+        std::string(R"({"lastFrame":4})"), std::string(100'000, '['),
+        R"({"a":")" + std::string(8'000'000, 'a') + R"("})"}) {
     std::ofstream(file()) << content;
     play.restart();
     EXPECT_FALSE(player().pointOf("loadbtn"));
