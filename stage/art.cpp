@@ -1,15 +1,17 @@
 #include "stage/art.h"
 
-#include <cstring>
+#include <bit>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <type_traits>
 
 namespace fivedoors {
 namespace {
 
-// A pack file is its fields in a row, in the byte order of the machine that baked and runs it.
-constexpr std::string_view kSignature = "fivedoors pack 1";
+// A pack file is its fields in a row. Most are small whole numbers, so each takes only the bytes that it
+// needs.
+constexpr std::string_view kSignature = "fivedoors pack 2";
 
 template <class T, class Record>
 concept Is = std::is_same_v<std::remove_const_t<T>, Record>;
@@ -29,6 +31,13 @@ void fields(auto& io, Is<Symbol> auto& s) {
      s.area, s.text, s.style);
 }
 
+// The low bytes of a round double are zero, and in front they cost nothing.
+std::uint64_t reversed(std::uint64_t bits) {
+  std::uint64_t result = 0;
+  for (int byte = 0; byte < 8; ++byte, bits >>= 8) result = result << 8 | (bits & 255);
+  return result;
+}
+
 class Writer {
  public:
   std::string bytes{kSignature};
@@ -36,10 +45,23 @@ class Writer {
   void operator()(const auto&... values) { (put(values), ...); }
 
  private:
+  // Seven bits to a byte, whose eighth tells that more follow.
+  void put(std::uint64_t bits) {
+    for (; bits >= 128; bits /= 128) bytes += static_cast<char>(bits % 128 + 128);
+    bytes += static_cast<char>(bits);
+  }
+  void put(double value) { put(reversed(std::bit_cast<std::uint64_t>(value))); }
+  // A picture's edges rise, so the steps between them are smaller than they are.
+  void put(const std::vector<int>& rising) {
+    std::vector<unsigned> steps(rising.size());
+    std::adjacent_difference(rising.begin(), rising.end(), steps.begin());
+    put(steps);
+  }
+
   template <class T>
   void put(const T& value) {
     if constexpr (std::is_scalar_v<T>) {
-      bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+      put(static_cast<std::uint64_t>(value));
     } else if constexpr (requires { value.size(); }) {
       put(static_cast<std::uint32_t>(value.size()));
       for (const auto& element : value) put(element);
@@ -66,12 +88,27 @@ class Reader {
     if (!sound) throw ArtFault("the art is missing or damaged: " + file_);
   }
 
+  std::uint64_t bits() {
+    std::uint64_t bits = 0;
+    for (int shift = 0;; shift += 7) {
+      require(!bytes_.empty() && shift < 64);
+      const std::uint64_t byte = static_cast<unsigned char>(bytes_.front());
+      bytes_.remove_prefix(1);
+      bits |= byte % 128 << shift;
+      if (byte < 128) return bits;
+    }
+  }
+  void get(double& value) { value = std::bit_cast<double>(reversed(bits())); }
+  void get(std::vector<int>& rising) {
+    std::vector<unsigned> steps;
+    get(steps);
+    std::partial_sum(steps.begin(), steps.end(), std::back_inserter(rising));
+  }
+
   template <class T>
   void get(T& value) {
     if constexpr (std::is_scalar_v<T>) {
-      require(bytes_.size() >= sizeof value);
-      std::memcpy(&value, bytes_.data(), sizeof value);
-      bytes_.remove_prefix(sizeof value);
+      value = static_cast<T>(bits());
     } else if constexpr (requires { value.size(); }) {
       std::uint32_t size = 0;
       get(size);

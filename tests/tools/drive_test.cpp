@@ -24,8 +24,8 @@ struct Session {
 
 TEST(Drive, AnswersWhatItCannotDoAndGoesOn) {
   Session drive;
-  for (const char* command : {"", "dance", "wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "network up", "solve",
-                              "shot /no/such/folder.png", "touch nothing"}) {
+  for (const char* command : {"", "dance", "wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "network up",
+                              "solve", "shot /no/such/folder.png", "touch nothing"}) {
     EXPECT_TRUE(drive(command).contains("error")) << command;
   }
   EXPECT_EQ(drive("state")["launcher"], 1);
@@ -55,8 +55,9 @@ TEST(Drive, WhatSolveDidRepeatsTheRun) {
   const json answer = solved("solve 12");
   ASSERT_EQ(answer["done"], false) << answer;
   for (const std::string command : answer["did"]) repeated(command);
-  EXPECT_EQ(solved("state"), repeated("state"));
-  EXPECT_THAT(solved("state")["held"], Not(IsEmpty()));
+  const json state = solved("state");
+  EXPECT_EQ(state, repeated("state"));
+  EXPECT_EQ(state["facts"]["apple_hitted"], true);
 }
 
 TEST(Drive, QuitSavesAndEnds) {

@@ -3,13 +3,14 @@
 #include <librsvg/rsvg.h>
 #include <webp/encode.h>
 
+#include <array>
 #include <sstream>
 
 namespace fivedoors::bake {
 namespace {
 
 // Part of every cache key: raise it when the same drawing should bake differently.
-constexpr int kRecipe = 1;
+constexpr int kRecipe = 2;
 
 constexpr Rect kWidestReach{-800, -480, 2400, 1440};
 constexpr double kMostPixels = 2400 * 1440;
@@ -117,30 +118,55 @@ std::vector<int> edgesOf(const Canvas& canvas) {
   return edges;
 }
 
-// Clear pixels take the colour of their neighbours, or scaling would draw a dark fringe from them.
-std::vector<std::uint32_t> straightAlpha(const Canvas& canvas) {
-  std::vector<std::uint32_t> straight = canvas.pixels;
-  for (std::uint32_t& pixel : straight) {
-    const unsigned alpha = alphaOf(pixel);
-    if (alpha == 0 || alpha == 255) continue;
-    const auto channel = [&](int shift) {
-      return std::min(255U, (pixel >> shift & 255) * 255 / alpha) << shift;
-    };
-    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+/// Blue, green and red, each times the weight that follows them.
+using Weighted = std::array<float, 4>;
+
+// Brings every weight up to 1 with the colour of the surroundings, which a grid of half the size knows.
+void fillIn(std::vector<Weighted>& grid, int width, int height) {
+  if (grid.size() == 1) return;
+  const int halfWidth = (width + 1) / 2;
+  const int halfHeight = (height + 1) / 2;
+  const auto above = [&](int i) { return i / width / 2 * halfWidth + i % width / 2; };
+  std::vector<Weighted> coarse(static_cast<std::size_t>(halfWidth) * halfHeight);
+  for (int i = 0; i < width * height; ++i) {
+    for (int k = 0; k < 4; ++k) coarse[above(i)][k] += grid[i][k];
   }
-  for (int round = 0; round < 3; ++round) {
-    const std::vector<std::uint32_t> before = straight;
-    for (std::ptrdiff_t i = 0; i < std::ssize(before); ++i) {
-      for (const std::ptrdiff_t j : {i - 1, i + 1, i - canvas.width, i + canvas.width}) {
-        if (straight[i] == 0 && j >= 0 && j < std::ssize(before)) straight[i] = before[j] & 0xFFFFFF;
-      }
-    }
+  for (Weighted& cell : coarse) {
+    const float weight = std::max(1.0F, cell[3]);
+    for (float& part : cell) part /= weight;
+  }
+  fillIn(coarse, halfWidth, halfHeight);
+  for (int i = 0; i < width * height; ++i) {
+    const float lacking = 1 - grid[i][3];
+    for (int k = 0; k < 4; ++k) grid[i][k] += lacking * coarse[above(i)][k];
+  }
+}
+
+// Clear and faint pixels take the colour of their surroundings. Their own would show as a dark fringe when
+// the picture is scaled, and would cost bytes.
+std::vector<std::uint32_t> straightAlpha(const Canvas& canvas) {
+  constexpr float kFaint = 48;
+  std::vector<Weighted> grid;
+  for (const std::uint32_t pixel : canvas.pixels) {
+    const auto alpha = static_cast<float>(alphaOf(pixel));
+    const float scale = 1 / std::max(alpha, kFaint);
+    const auto channel = [&](int shift) { return static_cast<float>(pixel >> shift & 255) * 255 * scale; };
+    grid.push_back({channel(0), channel(8), channel(16), alpha * scale});
+  }
+  fillIn(grid, canvas.width, canvas.height);
+
+  std::vector<std::uint32_t> straight;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    const auto channel = [&](int k) {
+      return std::min<std::uint32_t>(255, std::lround(grid[i][k] / grid[i][3])) << 8 * k;
+    };
+    straight.push_back(alphaOf(canvas.pixels[i]) << 24 | channel(2) | channel(1) | channel(0));
   }
   return straight;
 }
 
 std::string toWebP(const Canvas& canvas) {
-  constexpr std::size_t kLargestLossless = 160 * 160;
+  constexpr std::size_t kLargestLossless = 48 * 48;
   std::vector<std::uint32_t> pixels = straightAlpha(canvas);
   WebPConfig config;
   WebPPicture picture;
@@ -149,8 +175,9 @@ std::string toWebP(const Canvas& canvas) {
   WebPPictureInit(&picture);
   WebPMemoryWriterInit(&writer);
   config.lossless = pixels.size() <= kLargestLossless;
-  config.quality = config.lossless ? 40 : 86;
-  config.method = 3;
+  config.quality = config.lossless ? 40 : 77;
+  config.alpha_quality = 76;  // 64 levels.
+  config.method = 4;
   config.exact = 1;
   config.use_sharp_yuv = 1;
   picture.use_argb = 1;

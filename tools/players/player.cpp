@@ -108,7 +108,7 @@ void Player::go(const Where& where) {
     const auto page = std::ranges::find(game.plan.panel.pages, where.page, &ExaminePage::object);
     if (game.clip["panel"].frame() == page->frame) return;
     backOut();
-    game.pannals.selected(where.page) ? tap(game.pannals.icon(where.page).name()) : select(where.page);
+    tapIcon(where.page);
     return;
   }
 
@@ -157,10 +157,13 @@ bool Player::tapIfThere(const Clip& top, std::string_view name) {
 }
 
 void Player::select(int object) {
+  if (!game.pannals.selected(object)) tapIcon(object);
+}
+
+void Player::tapIcon(int object) {
   constexpr int kSlotsOnAPage = 5;
   const Bar& bar = game.pannals;
   if (!bar.holds(object)) throw Stuck("object " + std::to_string(object) + " is not held");
-  if (bar.selected(object)) return;
 
   // Read off the icon's place, since a bar can have a gap.
   const BarPlan::Paging& paging = game.plan.bar.paging;

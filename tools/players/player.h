@@ -83,6 +83,8 @@ class Player {
   void enterPlay();
   void goTo(std::string_view view);
   void play(const Step& step);
+  /// Pages the bar to it first.
+  void tapIcon(int object);
   Steps steps();
   bool tapIfThere(const Clip& top, std::string_view name);
 };
