@@ -1,5 +1,9 @@
 #include "platform/desktop.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <functional>
 #include <iostream>
@@ -27,6 +31,10 @@ Desktop::Desktop(const DesktopOptions& options, const Settings& settings)
   // SDL turns SIGTERM into its quit event. A terminal that closes should leave time to save as well.
   std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
   std::signal(SIGPIPE, SIG_IGN);
+#ifdef __GLIBC__
+  // Left to itself, the allocator keeps the memory of dropped pictures, in a heap for each decoding thread.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
 }
 
 // The main loop.

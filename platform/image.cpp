@@ -67,9 +67,12 @@ std::vector<float> blurred(const std::vector<float>& grid, int step, int radius)
 
 Image imageOf(const Picture& picture, const std::filesystem::path& art) {
   const std::filesystem::path file = art / picture.file;
-  SDL_Surface* decoded = IMG_Load(file.c_str());
-  if (decoded == nullptr) throw ArtFault("cannot read the picture " + file.string() + ": " + SDL_GetError());
-  return {owned(SDL_ConvertSurfaceFormat(owned(decoded).get(), SDL_PIXELFORMAT_ARGB8888, 0)), picture.box};
+  Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (!decoded) throw ArtFault("cannot read the picture " + file.string() + ": " + SDL_GetError());
+  if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    decoded = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  return {std::move(decoded), picture.box};
 }
 
 Image imageOf(const Text& text, const std::filesystem::path& fonts) {

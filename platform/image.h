@@ -13,7 +13,7 @@ namespace fivedoors {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct Image {
-  Surface surface{nullptr, SDL_FreeSurface};  ///< ARGB.
+  Surface surface{nullptr, SDL_FreeSurface};  ///< 32 bits, the top eight for alpha.
   Rect box;                                   ///< Where it lies in the coordinates of what it shows.
 };
 

@@ -18,7 +18,7 @@ using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 /// Draws scenes with an SDL renderer. Pictures are decoded when first drawn and kept within a budget.
 class Painter {
  public:
-  static constexpr std::size_t kBudget = 40 << 20;
+  static constexpr std::size_t kBudget = 28 << 20;
 
   /// `art` is the folder of the baked art.
   Painter(SDL_Renderer* renderer, std::filesystem::path art);

@@ -1,6 +1,13 @@
 #include "platform/screen.h"
 
+#include <utility>
+
 namespace fivedoors {
+namespace {
+
+constexpr double kNearlyAll = 0.7;
+
+}  // namespace
 
 Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after) {
   while (!before.empty() && !after.empty() && before.back() == after.back()) {
@@ -20,13 +27,15 @@ bool Screen::show(Scene scene) {
   fitCanvas();
   if (scene == shown_ && !exposed_) return false;
 
-  const Matrix view{.a = size_.x / kStageRect.width, .d = size_.y / kStageRect.height};
-  const SDL_Rect part = pixelsOf(view(canvas_ && shown_ ? changeBetween(*shown_, scene) : kStageRect));
-  SDL_SetRenderTarget(renderer_, canvas_.get());
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderFillRect(renderer_, &part);
-  painter_.draw(scene, view, part);
-  if (canvas_) {
+  // While nearly everything changes, frame after frame, going by way of the canvas is only a detour.
+  const Rect change = shown_ ? changeBetween(*shown_, scene) : kStageRect;
+  const bool sweeping = change.width * change.height > kNearlyAll * kStageRect.width * kStageRect.height;
+  const bool direct = (std::exchange(sweeping_, sweeping) && sweeping) || !canvas_;
+
+  SDL_SetRenderTarget(renderer_, direct ? nullptr : canvas_.get());
+  paint(scene, direct || !canvasCurrent_ ? kStageRect : change);
+  canvasCurrent_ = !direct;
+  if (!direct) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
   }
@@ -35,6 +44,14 @@ bool Screen::show(Scene scene) {
   shown_ = std::move(scene);
   exposed_ = false;
   return true;
+}
+
+void Screen::paint(const Scene& scene, const Rect& area) {
+  const Matrix view{.a = size_.x / kStageRect.width, .d = size_.y / kStageRect.height};
+  const SDL_Rect part = pixelsOf(view(area));
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  area.contains(kStageRect) ? SDL_RenderClear(renderer_) : SDL_RenderFillRect(renderer_, &part);
+  painter_.draw(scene, view, part);
 }
 
 void Screen::reset() {

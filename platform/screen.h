@@ -29,12 +29,15 @@ class Screen {
 
  private:
   void fitCanvas();
+  void paint(const Scene& scene, const Rect& area);
 
   SDL_Renderer* renderer_;
   Painter painter_;
   Texture canvas_{nullptr, SDL_DestroyTexture};
   SDL_Point size_{};
   std::optional<Scene> shown_;
+  bool canvasCurrent_ = false;
+  bool sweeping_ = true;  // The last scene changed nearly all of the stage.
   bool exposed_ = false;
 };
 

@@ -60,7 +60,6 @@ Window::Window(const WindowOptions& options) {
                            static_cast<int>(kStageRect.height / 2));
   setFullscreen(options.fullscreen);
   SDL_ShowWindow(window_.get());
-  hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 
 std::string Window::rendererName() const {
@@ -90,6 +89,7 @@ void Window::setIcon(const std::filesystem::path& picture) {
 }
 
 void Window::showHand(bool hand) {
+  if (hand && !hand_) hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   SDL_Cursor* cursor = hand ? hand_.get() : SDL_GetDefaultCursor();
   if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
 }

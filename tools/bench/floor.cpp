@@ -13,7 +13,7 @@ void Floor::sample(const std::string& pack) {
     if (symbol.picture.opaque && symbol.picture.box == kStageRect) files.emplace_back(symbol.picture.file);
   }
   if (files.empty()) return;
-  const std::filesystem::path file = library_.folder() / files[decodings_.size() % files.size()];
+  const std::filesystem::path file = library_.folder() / files[turn_++ % files.size()];
 
   Texture texture(nullptr, SDL_DestroyTexture);
   const auto draw = [&] {
@@ -21,12 +21,18 @@ void Floor::sample(const std::string& pack) {
     SDL_RenderPresent(renderer_);
     finishDrawing(renderer_);
   };
-  decodings_.push_back(timeOf([&] {
+  const double time = timeOf([&] {
     texture.reset(IMG_LoadTexture(renderer_, file.c_str()));
     if (!texture) throw ArtFault(SDL_GetError());
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     draw();
-  }));
+  });
+
+  // Blurred backdrops are baked coarser than the screen, and close-ups that are zoomed into finer.
+  int width = 0;
+  SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, nullptr);
+  if (width != 2 * kStageRect.width) return;
+  decodings_.push_back(time);
   for (int i = 0; i < 3; ++i) drawings_.push_back(timeOf(draw));
 }
 

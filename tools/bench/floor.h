@@ -24,6 +24,7 @@ class Floor {
  private:
   SDL_Renderer* renderer_;
   Library& library_;
+  std::size_t turn_ = 0;
   std::vector<double> decodings_;
   std::vector<double> drawings_;
 };

@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <iostream>
-#include <set>
+#include <map>
 #include <sstream>
 
 #include "app/app.h"
@@ -27,6 +27,15 @@ rusage usage() {
 }
 
 double processorTime() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+using Backdrop = decltype(Drawn::what);
+
+struct Sight {
+  std::string place;
+  Backdrop backdrop;
+
+  bool operator==(const Sight&) const = default;
+};
 
 class QuietDesktop : public Desktop {
  public:
@@ -66,6 +75,7 @@ class Replay {
 
   Replayed result() {
     result_.renderer = desktop_.window().rendererName();
+    for (const auto& [place, time] : opens_) result_.opens.push_back({place, time});
     result_.floorOfOpen = floor_.decodeAndDraw();
     result_.floorOfFrame = floor_.draw();
     result_.megabytesTwice = peakMegabytes(usage());
@@ -82,21 +92,26 @@ class Replay {
   void step(const Action& cause) {
     SDL_PumpEvents();
     double time = timeOf(cause);
-    const std::string before = std::exchange(place_, place());
-    const bool opens = place_ != before && inView() && met_.insert(place_).second;
+    Scene scene;
+    time += timeOf([&] { scene = stage_.scene(); });
+
+    // A close-up that zooms in opens twice: when it is tapped, and when its own backdrop takes over.
+    const Sight sight{place(), scene.empty() ? Backdrop() : scene.front().what};
+    const bool arrives = sight != std::exchange(sight_, sight);
+    const bool opens = firstRound_ && inView() && arrives && std::ranges::count(met_, sight) == 0;
     if (opens) desktop_.screen().reset();
 
     bool presented = false;
     time += timeOf([&] {
-      presented = desktop_.screen().show(stage_.scene());
+      presented = desktop_.screen().show(std::move(scene));
       if (presented) finishDrawing(desktop_.window().renderer());
     });
-    if (!firstRound_) return;
     if (opens) {
-      result_.opens.push_back({place_, time});
+      met_.push_back(sight);
+      opens_[sight.place] = std::max(opens_[sight.place], time);
       floor_.sample("game" + std::to_string(app_.launcher().slot()));
-    } else if (presented && place_ == before) {
-      result_.frames.push_back({place_, time});
+    } else if (firstRound_ && presented && !arrives) {
+      result_.frames.push_back({sight.place, time});
     }
   }
 
@@ -116,7 +131,7 @@ class Replay {
   void expectFinalPage() const {
     const RoomGame* game = app_.launcher().currentSWF();
     if (game == nullptr || !game->onFinalPage())
-      throw std::runtime_error("the replay went astray at " + place_);
+      throw std::runtime_error("the replay went astray at " + place());
     std::cout << "  played game " << app_.launcher().slot() << (firstRound_ ? "" : " again") << std::endl;
   }
 
@@ -146,8 +161,9 @@ class Replay {
   Floor floor_{desktop_.window().renderer(), library_};
 
   bool firstRound_ = true;
-  std::string place_;
-  std::set<std::string> met_;
+  Sight sight_;
+  std::vector<Sight> met_;
+  std::map<std::string, double> opens_;
   Replayed result_;
 };
 
