@@ -25,7 +25,6 @@ Desktop::Desktop(const DesktopOptions& options, const Settings& settings)
       settings_(settings),
       stores_(options.data, std::bind_front(&Desktop::log, this)),
       window_(options.window),
-      screen_(window_.renderer(), art_),
       speaker_(art_, std::bind_front(&Desktop::log, this)),
       knownInterfaces_(networkInterfaces()) {
   // SDL turns SIGTERM into its quit event. A terminal that closes should leave time to save as well.
@@ -49,9 +48,14 @@ void Desktop::run(Stage& stage) {
 }
 
 void Desktop::start(Stage& stage) {
-  setActive(true);
-  screen_.show(stage.scene());
+  Decoder decoder(art_);
+  for (const Drawn& drawn : stage.scene()) {
+    if (const Picture* picture = pictureOf(drawn)) decoder.order(*picture);  // While the window opens.
+  }
+  window_.open();
+  screen_.emplace(window_.renderer(), std::move(decoder)).show(stage.scene());
   log("showing the first picture, drawn with " + window_.rendererName());
+  setActive(true);
   lastTurn_ = RealClock::now();
 }
 
@@ -63,7 +67,7 @@ void Desktop::turn(Stage& stage) {
   watchNetwork();
 
   window_.showHand(stage.overButton(stage.pointer()));
-  screen_.show(stage.scene());
+  screen_->show(stage.scene());
 }
 
 void Desktop::waitForWork(const Stage& stage) const {
@@ -97,7 +101,7 @@ void Desktop::handle(const SDL_Event& event, Stage& stage) {
       return handleWindow(event.window);
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      return screen_.reset();
+      return screen_->reset();
     case SDL_QUIT:
       return quit();
   }
@@ -117,7 +121,7 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return setActive(false);
     case SDL_WINDOWEVENT_EXPOSED:
-      return screen_.exposed();
+      return screen_->exposed();
   }
 }
 

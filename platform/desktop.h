@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "platform/file_store.h"
 #include "platform/screen.h"
@@ -33,7 +34,7 @@ class Desktop : public Device {
   void turn(Stage& stage);
 
   const Window& window() const { return window_; }
-  Screen& screen() { return screen_; }
+  Screen& screen() { return screen_.value(); }
 
   Store& store(const std::string& name) override { return stores_.open(name); }
   void playEffect(std::string_view name) override { speaker_.playEffect(name); }
@@ -61,7 +62,7 @@ class Desktop : public Device {
   Settings settings_;
   FileStores stores_;
   Window window_;
-  Screen screen_;
+  std::optional<Screen> screen_;  // Once the window is open.
   Speaker speaker_;
 
   RealClock::time_point lastTurn_;

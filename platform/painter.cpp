@@ -1,24 +1,14 @@
 #include "platform/painter.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <atomic>
-#include <future>
+#include <ranges>
 #include <sstream>
-#include <thread>
 
 #include "platform/art_folder.h"
 
 namespace fivedoors {
 namespace {
-
-constexpr std::size_t kDecoders = 4;
-
-const Picture* pictureOf(const Drawn& drawn) {
-  const auto* picture = std::get_if<const Picture*>(&drawn.what);
-  return picture != nullptr ? *picture : nullptr;
-}
 
 std::string keyOf(const Drawn& drawn) {
   if (const Picture* picture = pictureOf(drawn)) return picture->file;
@@ -79,6 +69,11 @@ Uint8 opacityOf(double alpha) { return static_cast<Uint8>(std::lround(std::clamp
 
 }  // namespace
 
+const Picture* pictureOf(const Drawn& drawn) {
+  const auto* picture = std::get_if<const Picture*>(&drawn.what);
+  return picture != nullptr ? *picture : nullptr;
+}
+
 SDL_Rect pixelsOf(const Rect& r) {
   const auto round = [](double value) { return static_cast<int>(std::lround(value)); };
   return {round(r.x), round(r.y), round(r.right()) - round(r.x), round(r.bottom()) - round(r.y)};
@@ -98,17 +93,15 @@ Rect reachOf(const Drawn& drawn) {
   return padded(drawn.matrix(box).intersection(drawn.window), kRounding);
 }
 
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path art)
-    : renderer_(renderer), art_(std::move(art)), fonts_(artFolder() / "fonts") {
-  IMG_Init(IMG_INIT_WEBP);
+Painter::Painter(SDL_Renderer* renderer, Decoder decoder)
+    : renderer_(renderer), decoder_(std::move(decoder)), fonts_(artFolder() / "fonts") {
   TTF_Init();
 }
 
 Painter::~Painter() { TTF_Quit(); }
 
 void Painter::draw(const Scene& scene, const Matrix& view, const SDL_Rect& part) {
-  ++scenes_;
-  decodeAhead(scene);
+  prepare(scene);
   for (const Drawn& drawn : scene) {
     const SDL_Rect reach = pixelsOf(view(reachOf(drawn)));
     SDL_Rect window = pixelsOf(view(drawn.window));
@@ -119,37 +112,23 @@ void Painter::draw(const Scene& scene, const Matrix& view, const SDL_Rect& part)
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// A new view brings many pictures at once, so they are decoded side by side, the largest first.
-void Painter::decodeAhead(const Scene& scene) {
+// The last picture is made ready first: the backdrop, which takes longest to decode, has that time.
+void Painter::prepare(const Scene& scene) {
+  ++scenes_;
   std::vector<const Picture*> missing;
   for (const Drawn& drawn : scene) {
     const Picture* picture = pictureOf(drawn);
     if (picture == nullptr) continue;
     if (const auto known = sprites_.find(picture->file); known != sprites_.end()) {
       known->second.lastScene = scenes_;
-    } else if (std::ranges::find(missing, picture) == missing.end()) {
+    } else {
       missing.push_back(picture);
+      decoder_.order(*picture);
     }
   }
-  if (missing.size() < 2) return;
-  std::ranges::sort(missing, std::greater(), [](const Picture* p) { return p->box.width * p->box.height; });
-
-  std::vector<std::promise<Image>> images(missing.size());
-  std::vector<std::future<Image>> decoded;
-  for (auto& image : images) decoded.push_back(image.get_future());
-  std::atomic<std::size_t> next = 0;
-  const auto decode = [&] {
-    for (std::size_t i = next++; i < missing.size(); i = next++) {
-      try {
-        images[i].set_value(fivedoors::imageOf(*missing[i], art_));
-      } catch (...) {
-        images[i].set_exception(std::current_exception());
-      }
-    }
-  };
-  std::vector<std::jthread> decoders;
-  while (decoders.size() < std::min(kDecoders, missing.size())) decoders.emplace_back(decode);
-  for (std::size_t i = 0; i < missing.size(); ++i) sprite(missing[i]->file, [&] { return decoded[i].get(); });
+  for (const Picture* picture : missing | std::views::reverse) {
+    sprite(picture->file, [&] { return decoder_.take(*picture); });
+  }
 }
 
 void Painter::paint(const Drawn& drawn, const Matrix& view) {
@@ -175,8 +154,8 @@ void Painter::paint(const Drawn& drawn, const Matrix& view) {
   if (drawn.glow && drawn.glow->inner) putGlow(*drawn.glow);
 }
 
-Image Painter::imageOf(const Drawn& drawn) const {
-  if (const Picture* picture = pictureOf(drawn)) return fivedoors::imageOf(*picture, art_);
+Image Painter::imageOf(const Drawn& drawn) {
+  if (const Picture* picture = pictureOf(drawn)) return decoder_.take(*picture);
   if (const auto* text = std::get_if<Text>(&drawn.what)) return fivedoors::imageOf(*text, fonts_);
   return fivedoors::imageOf(std::get<Line>(drawn.what));
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/image.h"
+#include "platform/decoder.h"
 #include "stage/scene.h"
 
 namespace fivedoors {
@@ -20,8 +20,7 @@ class Painter {
  public:
   static constexpr std::size_t kBudget = 28 << 20;
 
-  /// `art` is the folder of the baked art.
-  Painter(SDL_Renderer* renderer, std::filesystem::path art);
+  Painter(SDL_Renderer* renderer, Decoder decoder);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
   ~Painter();
@@ -44,21 +43,24 @@ class Painter {
     unsigned lastScene = 0;
   };
 
-  void decodeAhead(const Scene& scene);
+  void prepare(const Scene& scene);
   void paint(const Drawn& drawn, const Matrix& view);
-  Image imageOf(const Drawn& drawn) const;
+  Image imageOf(const Drawn& drawn);
   const Sprite& sprite(const std::string& key, const std::function<Image()>& make);
   void makeRoom(std::size_t bytes);
   void copy(const Sprite& sprite, const Matrix& toPixels, double alpha, bool opaque);
   void fill(const Sprite& sprite, const std::vector<Point>& outline, const Matrix& toPixels, double alpha);
 
   SDL_Renderer* renderer_;
-  std::filesystem::path art_;
+  Decoder decoder_;
   std::filesystem::path fonts_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::size_t bytes_ = 0;
   unsigned scenes_ = 0;
 };
+
+/// Null for a text or a line.
+const Picture* pictureOf(const Drawn& drawn);
 
 /// A box on the stage outside which the painter draws nothing for this.
 Rect reachOf(const Drawn& drawn);

@@ -24,13 +24,13 @@ Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after) 
 }
 
 bool Screen::show(Scene scene) {
-  fitCanvas();
+  followSize();
   if (scene == shown_ && !exposed_) return false;
 
   // While nearly everything changes, frame after frame, going by way of the canvas is only a detour.
   const Rect change = shown_ ? changeBetween(*shown_, scene) : kStageRect;
   const bool sweeping = change.width * change.height > kNearlyAll * kStageRect.width * kStageRect.height;
-  const bool direct = (std::exchange(sweeping_, sweeping) && sweeping) || !canvas_;
+  const bool direct = (std::exchange(sweeping_, sweeping) && sweeping) || canvas() == nullptr;
 
   SDL_SetRenderTarget(renderer_, direct ? nullptr : canvas_.get());
   paint(scene, direct || !canvasCurrent_ ? kStageRect : change);
@@ -57,22 +57,28 @@ void Screen::paint(const Scene& scene, const Rect& area) {
 void Screen::reset() {
   painter_.forgetAll();
   size_ = {};
+  sweeping_ = true;
 }
 
-// The canvas keeps the last picture. The software renderer does without: it shifts a scaled picture a little
-// when it cuts it off, so the edge of a repainted part would show.
-void Screen::fitCanvas() {
+void Screen::followSize() {
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   if (size.x == size_.x && size.y == size_.y) return;
   size_ = size;
   shown_.reset();
+  canvas_.reset();
+}
 
+// The canvas keeps the last picture. The software renderer shifts a scaled picture a little when it cuts it
+// off, so there the edge of a repainted part would show.
+SDL_Texture* Screen::canvas() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
-  canvas_.reset(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (!canvas_ && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+    canvas_.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y));
+  }
+  return canvas_.get();
 }
 
 }  // namespace fivedoors

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -17,8 +16,8 @@ Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after);
 /// which a scene differs from the one before, and does nothing while nothing changes.
 class Screen {
  public:
-  Screen(SDL_Renderer* renderer, const std::filesystem::path& art)
-      : renderer_(renderer), painter_(renderer, art) {}
+  Screen(SDL_Renderer* renderer, Decoder decoder)
+      : renderer_(renderer), painter_(renderer, std::move(decoder)) {}
 
   /// False if that is what it shows already.
   bool show(Scene scene);
@@ -28,7 +27,9 @@ class Screen {
   void reset();
 
  private:
-  void fitCanvas();
+  void followSize();
+  /// Null where the renderer has to do without.
+  SDL_Texture* canvas();
   void paint(const Scene& scene, const Rect& area);
 
   SDL_Renderer* renderer_;

@@ -46,8 +46,8 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const WindowOptions& options) {
-  const double scale = options.scale > 0 ? options.scale : scaleForScreen();
+void Window::open() {
+  const double scale = options_.scale > 0 ? options_.scale : scaleForScreen();
   const auto width = static_cast<int>(kStageRect.width * scale);
   const auto height = static_cast<int>(kStageRect.height * scale);
   // Hidden at first, as choosing a renderer may make the window anew.
@@ -58,7 +58,7 @@ Window::Window(const WindowOptions& options) {
 
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kStageRect.width / 2),
                            static_cast<int>(kStageRect.height / 2));
-  setFullscreen(options.fullscreen);
+  setFullscreen(options_.fullscreen);
   SDL_ShowWindow(window_.get());
 }
 

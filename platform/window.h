@@ -20,7 +20,10 @@ struct WindowOptions {
 class Window {
  public:
   /// Throws std::runtime_error if there is no display.
-  explicit Window(const WindowOptions& options);
+  explicit Window(const WindowOptions& options) : options_(options) {}
+
+  /// Puts it on the screen, which is the slow part of the app's start. All below needs it open.
+  void open();
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
   std::string rendererName() const;
@@ -42,6 +45,7 @@ class Window {
     ~Video();
   };
 
+  WindowOptions options_;
   Video video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};

@@ -50,7 +50,7 @@ class ScreenTest : public testing::Test {
   const Picture* bar = picture({-40, -10, 80, 20}, kRed, kBlue);
   Surface output = surfaceOf(kStageRect);
   std::shared_ptr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(output.get()), SDL_DestroyRenderer};
-  Screen screen{renderer.get(), art.path()};
+  Screen screen{renderer.get(), Decoder(art.path())};
 };
 
 TEST_F(ScreenTest, DrawsAPictureMovedTurnedMirroredSkewedOrFaded) {
@@ -123,7 +123,7 @@ TEST_F(ScreenTest, EveryPixelThatChangesLiesInThePartThatIsRepainted) {
 }
 
 TEST_F(ScreenTest, ThePicturesUsedLongestAgoMakeRoomForNewOnes) {
-  Painter painter(renderer.get(), art.path());
+  Painter painter(renderer.get(), Decoder(art.path()));
   const Picture* first = picture({0, 0, 1600, 960}, kRed, kRed);
   painter.draw({{.what = first}, {.what = bar}}, {});
   std::filesystem::remove(art / bar->file);  // So it can only come from the cache.

@@ -7,7 +7,7 @@
 
 namespace fivedoors::bench {
 
-void Floor::sample(const std::string& pack) {
+void Floor::sample(SDL_Renderer* renderer, const std::string& pack) {
   std::vector<std::filesystem::path> files;
   for (const Symbol& symbol : library_.pack(pack).symbols) {
     if (symbol.picture.opaque && symbol.picture.box == kStageRect) files.emplace_back(symbol.picture.file);
@@ -17,12 +17,12 @@ void Floor::sample(const std::string& pack) {
 
   Texture texture(nullptr, SDL_DestroyTexture);
   const auto draw = [&] {
-    SDL_RenderCopy(renderer_, texture.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    finishDrawing(renderer_);
+    SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    finishDrawing(renderer);
   };
   const double time = timeOf([&] {
-    texture.reset(IMG_LoadTexture(renderer_, file.c_str()));
+    texture.reset(IMG_LoadTexture(renderer, file.c_str()));
     if (!texture) throw ArtFault(SDL_GetError());
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     draw();

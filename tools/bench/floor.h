@@ -12,17 +12,16 @@ namespace fivedoors::bench {
 /// What one full-screen picture costs with nothing but SDL.
 class Floor {
  public:
-  Floor(SDL_Renderer* renderer, Library& library) : renderer_(renderer), library_(library) {}
+  explicit Floor(Library& library) : library_(library) {}
 
   /// Measures with the next of the pack's full-screen pictures. Called now and then, so that the floor meets
   /// the same state of the machine as the app does.
-  void sample(const std::string& pack);
+  void sample(SDL_Renderer* renderer, const std::string& pack);
 
   double decodeAndDraw() const;
   double draw() const;
 
  private:
-  SDL_Renderer* renderer_;
   Library& library_;
   std::size_t turn_ = 0;
   std::vector<double> decodings_;

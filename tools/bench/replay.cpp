@@ -18,6 +18,7 @@ namespace {
 
 constexpr Duration kFrame = Duration(1s) / 60;
 constexpr Duration kHastyFrame = 200ms;  // Of the second round, which is only there to fill the memory.
+constexpr Duration kSettling = 2s;
 constexpr Duration kRest = 5s;
 
 rusage usage() {
@@ -109,7 +110,7 @@ class Replay {
     if (opens) {
       met_.push_back(sight);
       opens_[sight.place] = std::max(opens_[sight.place], time);
-      floor_.sample("game" + std::to_string(app_.launcher().slot()));
+      floor_.sample(desktop_.window().renderer(), "game" + std::to_string(app_.launcher().slot()));
     } else if (firstRound_ && presented && !arrives) {
       result_.frames.push_back({sight.place, time});
     }
@@ -118,11 +119,12 @@ class Replay {
   // The real main loop, in real time.
   void rest() {
     const Duration start = stage_.clock().now();
-    desktop_.start(stage_);
+    const auto runUntil = [&](Duration end) {
+      while (stage_.clock().now() < end) desktop_.turn(stage_);
+    };
+    runUntil(start + kSettling);
     const double before = processorTime();
-    const double time = timeOf([&] {
-      while (stage_.clock().now() < start + kRest) desktop_.turn(stage_);
-    });
+    const double time = timeOf([&] { runUntil(start + kSettling + kRest); });
     result_.idlePercent = std::max(result_.idlePercent, 100 * (processorTime() - before) / time);
     // Whole seconds leave every timer and animation in step with the rehearsal.
     stage_.advance(1s - (stage_.clock().now() - start) % 1s);
@@ -158,7 +160,7 @@ class Replay {
   QuietDesktop desktop_;
   App app_{desktop_, library_, kSettings};
   Stage& stage_ = app_.stage();
-  Floor floor_{desktop_.window().renderer(), library_};
+  Floor floor_{library_};
 
   bool firstRound_ = true;
   Sight sight_;
