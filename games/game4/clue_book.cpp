@@ -2,9 +2,18 @@
 #include "games/game4/views.h"
 
 namespace fivedoors::game4 {
+namespace {
+
+// The page arrows show only where there are pages to turn to.
+void butFun(Clip& book, const List& clues) {
+  book["w1"].setVisible(clues.size() > 1);
+  book["w2"].setVisible(clues.size() > 2);
+}
+
+}  // namespace
 
 void castClueBook(vorn4& game) {
-  game.clip.cast("clue-book", [&my = game.my](Clip& book) {
+  game.clip.cast("clue-book", [&game, &my = game.my](Clip& book) {
     constexpr int kClosed = 1;
     constexpr int kOpen = 2;
     book.onFrame(kClosed, [&] {
@@ -16,6 +25,7 @@ void castClueBook(vorn4& game) {
     book.onFrame(kOpen, [&] {
       my.clue_opened = true;
       book["ftn"].on(Event::click, "close", [&] { book.gotoAndStop(kClosed); });
+      butFun(book, game.clueArr);
     });
   });
 

@@ -37,13 +37,17 @@ void castDressingRoom(vorn4& game) {
     offers(vanityCase, {"lipstick", Object::lipstick, &MyVar4::lipstick_taken});
   });
 
+  game.clip.cast<StagedLook>("lip-clue-spot-look", {.stages = {&MyVar4::lipstick_hit}});
   game.clip.cast<ItemSpot>("lip-clue-spot", {.frame = 2,
                                              .object = Object::lip,
                                              .used = &MyVar4::lipstick_hit,
                                              .reveal = {.inputOff = 3, .inputOn = 87, .last = "a3"}});
 
+  game.clip.cast<StagedLook>("magnet-spot-look",
+                             {.stages = {&MyVar4::duspin, &MyVar4::magnet_hit, &MyVar4::key3_taken}});
   game.clip.cast("magnet-spot", [](Clip& grate) {
-    grate.add<TapReveal>({.frame = 2, .opened = &MyVar4::duspin, .reveal = {.last = 3}});
+    grate.add<TapReveal>(
+        {.frame = 2, .opened = &MyVar4::duspin, .reveal = {.last = 3}, .also = uncovers(grate, "shutter")});
     grate.add<ItemSpot>({.frame = 3,
                          .object = Object::magnet,
                          .used = &MyVar4::magnet_hit,

@@ -32,7 +32,10 @@ void castExaminePages(vorn4& game) {
   game.clip.cast("clue-paper-page", cluePage(&MyVar4::clueclick));
 
   game.clip.cast("parcel-page", [&game](Clip& page) {
-    page.add<ItemSpot>({.object = Object::knife, .used = &MyVar4::knife_hit, .reveal = {.last = 2}});
+    page.add<ItemSpot>({.object = Object::knife,
+                        .used = &MyVar4::knife_hit,
+                        .reveal = {.last = 2},
+                        .also = uncovers(page, "wrapping")});
     page.add<ItemSpot>({.frame = 2,
                         .object = Object::nut,
                         .used = &MyVar4::nut_hit,

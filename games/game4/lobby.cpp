@@ -50,6 +50,7 @@ void castLobby(vorn4& game) {
                                      {"wheel", Object::wheel, &MyVar4::wheel_taken}}});
   });
 
+  game.clip.cast<StagedLook>("bucket-look", {.stages = {&MyVar4::click1, &MyVar4::nut_taken}});
   game.clip.cast("nut-reveal", [](Clip& bucket) {
     bucket.add<TapReveal>(
         {.target = "cc", .opened = &MyVar4::click1, .reveal = {.inputOff = 2, .inputOn = 24, .last = "a3"}});
@@ -63,6 +64,7 @@ void castLobby(vorn4& game) {
     offers(winch, {"key1", Object::firstKey, &MyVar4::key1_taken});
   });
 
+  game.clip.cast<StagedLook>("token-box-look", {.stages = {&MyVar4::click3, &MyVar4::icon1_taken}});
   game.clip.cast("token-box", [](Clip& tin) {
     tin.add<TapReveal>({.frame = 2, .target = "cc", .opened = &MyVar4::click3, .reveal = {.last = "a3"}});
     offers(tin, {"icon_1", Object::token, &MyVar4::icon1_taken});
@@ -70,6 +72,7 @@ void castLobby(vorn4& game) {
 
   game.clip.cast<CluePeek>("playbill", {.seen = &MyVar4::clueknow});
 
+  game.clip.cast<StagedLook>("letter-box-look", {.stages = {&MyVar4::key1_hit, &MyVar4::letter_taken}});
   game.clip.cast("letter-box", [](Clip& box) {
     box.add<ItemSpot>({.frame = 2,
                        .object = Object::letterBoxKey,

@@ -53,7 +53,8 @@ class CutPoints : public Task {
 /// Two blocks that a held button moves together, each until it meets a wall or the other.
 class MazePuzzle : public Task {
  public:
-  explicit MazePuzzle(Clip& panel) : Task(panel, "a5", &MyVar4::puz1, {.last = "a3"}, {}) {}
+  explicit MazePuzzle(Clip& panel)
+      : Task(panel, "a5", &MyVar4::puz1, {.last = "a3"}, uncovers(panel, "maze")) {}
 
  private:
   static constexpr double kStride = 10;
@@ -111,10 +112,18 @@ class MazePuzzle : public Task {
 }  // namespace
 
 void castMazePanel(vorn4& game) {
+  for (const CutPoint& point : kCutPoints) {
+    game.clip.cast<StagedLook>(std::string(point.symbol) + "-look", {.stages = {point.cut}});
+  }
+  game.clip.cast<StagedLook>("maze-panel-look", {.stages = {&MyVar4::cutter_hit, &MyVar4::click2,
+                                                            &MyVar4::puz1, &MyVar4::crowbar_taken}});
   game.clip.cast("maze-panel", [](Clip& panel) {
     panel.add<CutPoints>();
-    panel.add<TapReveal>(
-        {.frame = "a6", .target = "cc", .opened = &MyVar4::click2, .reveal = {.last = "a5"}});
+    panel.add<TapReveal>({.frame = "a6",
+                          .target = "cc",
+                          .opened = &MyVar4::click2,
+                          .reveal = {.last = "a5"},
+                          .also = uncovers(panel, "cover")});
     panel.add<MazePuzzle>();
     offers(panel, {"crowbar", Object::crowbar, &MyVar4::crowbar_taken});
   });

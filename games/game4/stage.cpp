@@ -7,6 +7,9 @@ namespace {
 // The magic lantern is uncapped, opened, given two batteries and switched on. Then it shows its clue, and
 // shows it again at every visit.
 void castBatterySockets(vorn4& game) {
+  game.clip.cast<StagedLook>("battery-sockets-look",
+                             {.stages = {&MyVar4::click6, &MyVar4::click7, &MyVar4::batry1_hit,
+                                         &MyVar4::batry2_hit, &MyVar4::click8}});
   game.clip.cast("battery-sockets", [](Clip& lantern) {
     constexpr int kSockets = 4;
     constexpr int kSwitch = 5;
@@ -37,8 +40,14 @@ void castStage(vorn4& game) {
     scene.add<ItemPickup>({.items = {{"axe", Object::axeHandle, &MyVar4::axe_taken}}});
   });
 
-  game.clip.cast<TapReveal>(
-      "turn-puzzle-clue", {.frame = 2, .target = "cc", .opened = &MyVar4::click4, .reveal = {.last = "a3"}});
+  game.clip.cast<StagedLook>("turn-puzzle-clue-look", {.stages = {&MyVar4::click4}});
+  game.clip.cast("turn-puzzle-clue", [](Clip& easel) {
+    easel.add<TapReveal>({.frame = 2,
+                          .target = "cc",
+                          .opened = &MyVar4::click4,
+                          .reveal = {.last = "a3"},
+                          .also = uncovers(easel, "sheet")});
+  });
 
   game.clip.cast("first-key-spot", [&game](Clip& door) {
     constexpr int kAjar = 17;

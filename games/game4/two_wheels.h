@@ -21,7 +21,8 @@ struct WheelTiles {
   auto operator<=>(const WheelTiles&) const = default;
 };
 
-/// The wall safe. Its wheels `m1` and `m2` turn at a tap on their hubs `h1` and `h2`.
+/// The wall safe, whose wheels turn at a tap on their hubs `h1` and `h2`. Each wheel has two images of its
+/// tiles: `m1` or `m2` goes round with it, and `round1` or `round2` rests, with `a1` to `a4` on its places.
 class TwoWheels : public Task {
  public:
   explicit TwoWheels(Clip& slot);
@@ -30,12 +31,15 @@ class TwoWheels : public Task {
 
  private:
   Clip& works() const { return clip["wheels"]; }
-  Clip& tile(int wheel, int place) const { return works().child("m", wheel).child("a", place); }
+  Clip& turning(int wheel) const { return works().child("m", wheel); }
+  Clip& resting(int wheel) const { return works().child("round", wheel); }
+  /// The tile of the turning image that lies on the place's marker.
+  Clip& carriedTo(int wheel, int place) const;
 
   void arm() override;
   void turn(int wheel);
   void endTurn(int wheel);
-  void showTiles();
+  void numberTiles();
 
   WheelTiles tiles_;
 };

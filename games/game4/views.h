@@ -26,6 +26,12 @@ inline void opensInView(Clip& slot, Flag solved) {
   slot.add<CloseUp>({.changed = solved, .after = "a3", .closesAt = 3});
 }
 
+/// For a step that has no frames of its own: the child of that name shows its cover going, with input left
+/// on.
+inline Consequences uncovers(Clip& clip, std::string_view cover) {
+  return {.then = [&clip, cover] { clip[cover].gotoAndPlay(2); }};
+}
+
 /// The one object that a clip offers on its after-state.
 inline void offers(Clip& clip, const ItemPickup::Item& item) {
   clip.add<ItemPickup>({.frame = "a3", .items = {item}});

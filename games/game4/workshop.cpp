@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kScrews = 6;
 constexpr int kPiecesFrame = 3;
+constexpr int kOpening = 4;
 
 // The screws come out one after another, and the last one uncovers the pieces.
 void castScrew(Clip& screw) {
@@ -23,13 +24,19 @@ void castScrew(Clip& screw) {
 
 void castScrewPanel(vorn4& game) {
   game.clip.cast("screw", castScrew);
+  game.clip.cast<StagedLook>("screw-panel-look",
+                             {.stages = {&MyVar4::screwdrive_hit, &MyVar4::rot, &MyVar4::knife2_taken}});
   game.clip.cast("screw-panel", [&game](Clip& panel) {
     panel.add<ItemSpot>({.frame = 2,
                          .object = Object::screwdriver,
                          .used = &MyVar4::screwdrive_hit,
                          .reveal = {.afterwards = kPiecesFrame},
                          .also = {.then = [&panel] { panel["d1"].gotoAndPlay(2); }}});
-    panel.onFrame(kPiecesFrame, [&game] { game.EnabledFunc(); });
+    panel.onFrame(kPiecesFrame, [&game, &panel] {
+      game.EnabledFunc();
+      if (game.my.rot) panel.gotoAndStop("a3");
+    });
+    panel.onFrame(kOpening, [&game] { game.my.rot = true; });
     panel.add<TurnPuzzle>(
         {.frame = kPiecesFrame,
          .stem = "a",
@@ -38,8 +45,8 @@ void castScrewPanel(vorn4& game) {
          .step = 30,
          .locksOnlyItself = true,
          .needs = &MyVar4::click4,
-         .solved = &MyVar4::rot,
-         .opening = {.delay = kPause, .lockedMeanwhile = true, .inputOff = 4, .inputOn = 16, .last = "a3"}});
+         .opening = {
+             .delay = kPause, .lockedMeanwhile = true, .inputOff = kOpening, .inputOn = 16, .last = "a3"}});
     offers(panel, {"knife2", Object::knife, &MyVar4::knife2_taken});
   });
 }
@@ -90,6 +97,7 @@ void castWorkshop(vorn4& game) {
                         .reveal = {.inputOff = 3, .inputOn = 72, .last = "a3"}});
   });
 
+  game.clip.cast<StagedLook>("paper-box-look", {.stages = {&MyVar4::key2_hit, &MyVar4::paper_taken}});
   game.clip.cast("paper-box", [](Clip& casket) {
     casket.add<ItemSpot>({.frame = 2,
                           .object = Object::paperBoxKey,

@@ -36,6 +36,16 @@ TEST_F(Wires, GiveTheCutterBackIfClosedJustBeforeACutEnds) {
   EXPECT_TRUE(play.game().pannals.icon(Object::cutter).visible());
 }
 
+TEST_F(Wires, AreAllCutAfterAKillDuringTheLastCut) {
+  reach("cutter4_hit", kMazePanel);
+  player().select(Object::cutter);
+  play.touch("wire4.w1");
+  play.saveAndResume();
+  player().settle();
+  EXPECT_FALSE(holds(Object::cutter));
+  EXPECT_TRUE(player().pointOf("m3.cc"));
+}
+
 class Maze : public Theatre {
  protected:
   Maze() { reach("puz1", kMazePanel); }

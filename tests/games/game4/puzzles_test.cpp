@@ -23,6 +23,16 @@ TEST_F(Pieces, OpenOnlyWhenAllAreUprightAndTheChartHasBeenSeen) {
   EXPECT_TRUE(player().pointOf("Down_btn"));
 }
 
+TEST_F(Pieces, StartAnewUntilSolvedAndThenLeadStraightToTheKnife) {
+  player().tap("a12");
+  play.saveAndResume();
+  EXPECT_EQ(angle("a12"), -90);
+
+  setPiecesUpright(player());
+  reopen(kScrewPanel);
+  EXPECT_TRUE(player().pointOf("knife2"));
+}
+
 TEST_F(Pieces, IgnoreTapsDuringATurnAndAnswerAgainIfClosedInIt) {
   play.touch("a2");
   wait(100ms);
@@ -63,9 +73,19 @@ TEST_F(Wheels, CarryTheSharedTileClockwiseAndIgnoreTapsMeanwhile) {
   reach("puz3", kTwoWheels);
   play.touch("h1");
   EXPECT_FALSE(player().pointOf("h2"));
+  EXPECT_FALSE(player().clip("round2")["a3"].visible());
   player().settle();
-  EXPECT_THAT(shown("wheels.m1"), testing::ElementsAre(5, 1, 7, 2));
-  EXPECT_THAT(shown("wheels.m2"), testing::ElementsAre(4, 6, 5, 3));
+  EXPECT_THAT(shown("round1"), testing::ElementsAre(5, 1, 7, 2));
+  EXPECT_THAT(shown("round2"), testing::ElementsAre(4, 6, 5, 3));
+
+  turnWheels(player(), {2});
+  EXPECT_THAT(shown("round1"), testing::ElementsAre(6, 1, 7, 2));
+  EXPECT_THAT(shown("round2"), testing::ElementsAre(3, 4, 6, 5));
+
+  // Wheel 1 has stayed turned by a quarter, so it is its `a4` that has taken over the shared tile.
+  play.touch("h1");
+  EXPECT_THAT(shown("wheels.m1"), testing::ElementsAre(1, 7, 2, 6));
+  EXPECT_TRUE(player().clip("wheels.m1")["a4"].visible());
 
   reopen(kTwoWheels);
   EXPECT_THAT(shown("wheels.m1"), testing::ElementsAre(1, 7, 2, 5));

@@ -46,6 +46,34 @@ TEST_F(Theatre, TheOpenBookHoldsTheWayBackButNotTheWayOn) {
   EXPECT_EQ(play.game().clip.label(), "main");
 }
 
+TEST_F(Theatre, TheBookHasPageArrowsOnlyForFurtherClues) {
+  for (const auto& [next, previous] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    player().tap("book.cc");
+    EXPECT_EQ(player().clip("book")["w1"].visible(), next);
+    EXPECT_EQ(player().clip("book")["w2"].visible(), previous);
+    player().tap("ftn");
+    play.game().clueArr.emplace_back("a clue");
+  }
+}
+
+TEST_F(Theatre, AViewShowsHowFarEachCloseUpHasCome) {
+  struct Stage {
+    std::string_view nextStep;
+    Where slot;
+    int look;
+  };
+  for (const auto& [nextStep, slot, look] :
+       {Stage{"icon1_taken", kTokenBox, 2}, Stage{"key1_hit", kLetterBox, 1},
+        Stage{"letterclick", kLetterBox, 3}, Stage{"key3_hit", kEasel, 2}, Stage{"batry_hit", kLantern, 4},
+        Stage{"shapedone", kMask, 2}, Stage{"key3_taken", kGrate, 3}, Stage{"clueclick", kPaperBox, 3},
+        Stage{"rot", kScrewPanel, 2}, Stage{"crowbar_taken", kMazePanel, 4}}) {
+    reach(nextStep, {slot.view});
+    const Clip& inView = player().clip("dor.m" + std::to_string(slot.slot));
+    EXPECT_EQ(inView.frame(), 1) << nextStep;
+    EXPECT_EQ(inView.children().front()->frame(), look) << nextStep;
+  }
+}
+
 TEST_F(Theatre, TheLinkButtonOpensTheMakersPage) {
   play.device().takeEvents();
   player().tap("link");
