@@ -104,4 +104,10 @@ void RoomGame::later(Clip& closeUp, Duration delay, Action step, Action otherwis
   });
 }
 
+void RoomGame::holdInput(Clip& closeUp, Duration delay, Action step) {
+  DisabledFunc();
+  clip.after(delay, [this] { EnabledFunc(); });
+  later(closeUp, delay, std::move(step));
+}
+
 }  // namespace fivedoors

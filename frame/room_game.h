@@ -61,6 +61,8 @@ class RoomGame : public Behaviour, public Fields {
   /// Runs `step` after the delay if `closeUp` still stands on the frame that it shows now, and else
   /// `otherwise`. So a step never brings back what the player has closed, and what must follow still does.
   void later(Clip& closeUp, Duration delay, Action step, Action otherwise = {});
+  /// As `later`, with input off meanwhile. It comes back whether or not the step runs.
+  void holdInput(Clip& closeUp, Duration delay, Action step = {});
 
   // Pages.
 

@@ -2,6 +2,17 @@
 
 namespace fivedoors {
 
+void swapFaces(Clip& one, Clip& other) {
+  const int face = one.frame();
+  one.gotoAndStop(other.frame());
+  other.gotoAndStop(face);
+  for (Clip* cell : {&one, &other}) {
+    cell->setGlow(std::nullopt);
+    cell->moveTo(cell->home());
+    cell->lower();
+  }
+}
+
 bool SlideRules::canSlide(const Board& board, int from, int to) const {
   return board[from - 1] != empty && board[from - 1] != fixed && board[to - 1] == empty &&
          std::ranges::count(neighbours[from - 1], to) > 0;
@@ -48,25 +59,15 @@ void SlidePuzzle::slide(int from, int to) {
   // Another animation's end may have turned input on in the middle of a slide.
   if (std::exchange(sliding_, true)) return;
 
-  game.DisabledFunc();
   tile.setGlow(plan.glow);
   tile.raise();
   tile.tween({.to = gap.home(), .time = plan.time});
   gap.tween({.to = tile.home(), .time = plan.gapTime});
-  const auto release = [&game = game] { game.EnabledFunc(); };
-  const auto arrive = [this, release, &tile, &gap] {
-    gap.gotoAndStop(tile.frame());
-    tile.gotoAndStop(rules().empty);
-    for (Clip* moved : {&tile, &gap}) {
-      moved->setGlow(std::nullopt);
-      moved->moveTo(moved->home());
-      moved->lower();
-    }
+  game.holdInput(clip, plan.time, [this, &tile, &gap] {
+    swapFaces(tile, gap);
     sliding_ = false;
-    release();
     if (rules().solved(board()) && game.holds(plan.needs)) succeed();
-  };
-  game.later(clip, plan.time, arrive, release);
+  });
 }
 
 }  // namespace fivedoors

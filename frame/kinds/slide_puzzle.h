@@ -4,6 +4,9 @@
 
 namespace fivedoors {
 
+/// Ends a move of two cells: each goes back to its place, without its glow, and shows the other's frame.
+void swapFaces(Clip& one, Clip& other);
+
 /// The rules of a board of sliding tiles. A board is the frame that each cell shows; cells count from 1.
 struct SlideRules {
   using Board = std::vector<int>;

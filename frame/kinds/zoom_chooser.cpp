@@ -67,15 +67,7 @@ void SlotChooser::tap(int number) {
   if (!live(number) || game.facts.HitClip) return;
   game.facts.TopCount = number;
   game.facts.HitClip = true;
-  game.DisabledFunc();
-  const auto release = [&game = game] { game.EnabledFunc(); };
-  game.later(
-      clip, game.plan.manners.openDelay,
-      [=, this] {
-        release();
-        open(number);
-      },
-      release);
+  game.holdInput(clip, game.plan.manners.openDelay, [=, this] { open(number); });
 }
 
 bool HotspotChooser::offers(int number) const {
@@ -121,9 +113,7 @@ void ZoomHolder::dfun() {
   if (manners.backDelay == Duration::zero()) return close();
 
   game.facts.TopCount = 0;
-  game.DisabledFunc();
-  game.clip.after(manners.backDelay, [&game = game] { game.EnabledFunc(); });
-  clip.after(manners.backDelay, close);
+  game.holdInput(clip, manners.backDelay, close);
 }
 
 }  // namespace fivedoors

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "frame/kinds/slide_puzzle.h"
+
 namespace fivedoors::game2 {
 namespace {
 
@@ -48,10 +50,9 @@ void ExitDisc::m_fun(int seat) {
 
 void ExitDisc::turn() {
   select(0, false);
-  game.DisabledFunc();
   Clip& disc = clip["rot"];
-  game.clip.tween(disc, {.rotation = std::round(disc.rotation()) + kStep, .time = kTurnTime},
-                  [&game = game] { game.EnabledFunc(); });
+  disc.tween({.rotation = std::round(disc.rotation()) + kStep, .time = kTurnTime});
+  game.holdInput(clip, kTurnTime);
 }
 
 void ExitDisc::select(int seat, bool hubToo) {
@@ -67,21 +68,14 @@ void ExitDisc::movFun() {
   const Clip* contact = contactAt(seat_);
   if (contact == nullptr) return select(0, false);
 
-  game.DisabledFunc();
   hub().tween({.to = contact->position(), .time = kSwapTime});
   stone(seat_).tween({.to = clip["rot"].position(), .time = kSwapTime});
-  game.later(
-      clip, kSwapTime, [this] { fEnd1(); }, [&game = game] { game.EnabledFunc(); });
+  game.holdInput(clip, kSwapTime, [this] { fEnd1(); });
 }
 
 void ExitDisc::fEnd1() {
-  Clip& outer = stone(seat_);
-  const int face = outer.frame();
-  outer.gotoAndStop(hub().frame());
-  hub().gotoAndStop(face);
-  for (Clip* moved : {&outer, &hub()}) moved->moveTo(moved->home());
+  swapFaces(stone(seat_), hub());
   select(0, false);
-  game.EnabledFunc();
   finalFun();
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "frame/kinds/slide_puzzle.h"
+
 namespace fivedoors::game2 {
 namespace {
 
@@ -76,18 +78,7 @@ void MergeGrid::move(int from, int to) {
   cell(from).tween({.to = cell(to).home(), .time = kMoveTime});
   cell(to).tween(eats ? Tween{.scale = kEaten, .alpha = kEaten, .time = kMoveTime}
                       : Tween{.to = cell(from).home(), .time = kMoveTime});
-  pause(kMoveTime, [=, this] { eats ? endFun1(from, to) : endFun(from, to); });
-}
-
-void MergeGrid::endFun(int from, int to) {
-  const int met = at(to).face;
-  cell(to).gotoAndStop(at(from).face);
-  cell(from).gotoAndStop(met);
-  for (Clip* moved : {&cell(from), &cell(to)}) {
-    moved->setGlow(std::nullopt);
-    moved->moveTo(moved->home());
-    moved->lower();
-  }
+  pause(kMoveTime, [=, this] { eats ? endFun1(from, to) : swapFaces(cell(from), cell(to)); });
 }
 
 // A merge is a swap with the square that the leaf has left empty.
@@ -95,7 +86,7 @@ void MergeGrid::endFun1(int from, int to) {
   cell(to).gotoAndStop(MergeCell::kEmpty);
   cell(to).setScale(1);
   cell(to).setAlpha(1);
-  endFun(from, to);
+  swapFaces(cell(from), cell(to));
   dfun1(to);
 }
 
@@ -114,15 +105,11 @@ void MergeGrid::checkFun() {
 }
 
 void MergeGrid::pause(Duration time, const Action& next) {
-  const auto release = [&game = game] { game.EnabledFunc(); };
   busy_ = true;
-  game.DisabledFunc();
-  const auto resume = [=, this] {
+  game.holdInput(clip, time, [=, this] {
     busy_ = false;
-    release();
     next();
-  };
-  game.later(clip, time, resume, release);
+  });
 }
 
 }  // namespace fivedoors::game2

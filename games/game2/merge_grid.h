@@ -47,8 +47,6 @@ class MergeGrid : public Task {
   /// A tap on a cell.
   void fun1(int number);
   void move(int from, int to);
-  /// The end of a swap's travel.
-  void endFun(int from, int to);
   /// The end of a merge's travel.
   void endFun1(int from, int to);
   /// The beetle in this cell has eaten, or wakes.
