@@ -19,7 +19,7 @@ Crank::Crank(Clip& owner) : Kind(owner), my_(owner.nearest<vorn1>().my) {
 }
 
 void Crank::rotFun() {
-  if (!my_.rot1) clip["m1"].on(Event::press, "downFun", [this] { downFun(); });
+  clip["m1"].on(Event::press, "downFun", [this] { downFun(); });
 }
 
 void Crank::downFun() {

@@ -1,4 +1,4 @@
-// The first view. Four eggs earn the wheel, and the wheel winds the yard gate open.
+// The first view, the farmyard: four eggs earn the wheel, and the wheel winds the yard gate open.
 #include "games/game1/crank.h"
 #include "games/game1/views.h"
 
@@ -26,6 +26,7 @@ void castNest(Clip& nest) {
 }
 
 void castPump(Clip& pump) {
+  pump.add<StagedLook>({.child = "mug", .stages = {&MyVar1::mug}});
   pump.add<ItemSpot>({.object = Object::buget, .used = &MyVar1::buget_hit, .reveal = {.last = 2}});
   pump.add<ItemPickup>({.frame = 2, .items = {{"buget1", Object::buget1, &MyVar1::buget1_taken}}, .next = 3});
   pump.add<ItemSpot>({.frame = 3,
@@ -76,7 +77,9 @@ void castSmoke(MyVar1& my, Clip& smoke) {
 
 void castGate(MyVar1& my, Clip& gate) {
   gate.onFrame(1, [&] {
-    if (my.rot2) gate.gotoAndStop("a3");
+    if (my.rot2) return gate.gotoAndStop("a3");
+    // The yard was left in the pause between the crank's last turn and the opening.
+    if (my.rot1) gate.gotoAndPlay(2);
   });
   gate.add<BusyAnim>({.inputOn = 9});
   gate.onFrame(2, [&] { my.rot2 = true; });
@@ -84,8 +87,12 @@ void castGate(MyVar1& my, Clip& gate) {
 
 }  // namespace
 
-void castMain(vorn1& game) {
-  game.clip.cast("main", [](Clip& view) {
+void castFarmyard(vorn1& game) {
+  game.clip.cast("farmyard", [&my = game.my](Clip& view) {
+    // A game saved just after the winding resumes before the gate, and not at the spent crank.
+    view.onFrame(1, [&my] {
+      if (my.rot1 && !my.rot2) my.TopCount = 0;
+    });
     view.add<SlotChooser>({.slots = {{.done = &MyVar1::obj1},
                                      {.done = &MyVar1::obj2},
                                      {.done = &MyVar1::obj3},
@@ -97,19 +104,20 @@ void castMain(vorn1& game) {
                                     {"egg_2", Object::egg, &MyVar1::egg2_taken}}});
   });
 
-  castSlot(game, "main-coop", {&MyVar1::egg1_hit, &MyVar1::egg_hit, &MyVar1::egg3_hit, &MyVar1::eggs_hit});
-  game.clip.cast("main-nest", castNest);
+  castSlot(game, "farmyard-coop",
+           {&MyVar1::egg1_hit, &MyVar1::egg_hit, &MyVar1::egg3_hit, &MyVar1::eggs_hit});
+  game.clip.cast("farmyard-nest", castNest);
 
-  castSlot(game, "main-winch", {&MyVar1::wheel_hit});
-  game.clip.cast("main-crank", [](Clip& crank) {
+  castSlot(game, "farmyard-winch", {&MyVar1::wheel_hit});
+  game.clip.cast("farmyard-crank", [](Clip& crank) {
     crank.add<ItemSpot>(
         {.object = Object::wheel, .used = &MyVar1::wheel_hit, .reveal = {.last = Crank::kFitted}});
     crank.add<Crank>();
   });
-  game.clip.cast("main-gate", [&game](Clip& gate) { castGate(game.my, gate); });
+  game.clip.cast("farmyard-gate", [&game](Clip& gate) { castGate(game.my, gate); });
 
-  castSlot(game, "main-jar", {&MyVar1::pot, &MyVar1::egg1_taken});
-  game.clip.cast("main-pot", [](Clip& pot) {
+  castSlot(game, "farmyard-jar", {&MyVar1::pot, &MyVar1::egg1_taken});
+  game.clip.cast("farmyard-pot", [](Clip& pot) {
     pot.add<ItemSpot>({.object = Object::buget1,
                        .used = &MyVar1::pot,
                        .reveal = {.inputOff = 2, .inputOn = 8, .last = "a3"}});
@@ -117,14 +125,14 @@ void castMain(vorn1& game) {
         {.frame = "a3", .items = {{"egg_1", Object::egg, &MyVar1::egg1_taken}}, .sets = {&MyVar1::obj3}});
   });
 
-  castSlot(game, "main-heap", {&MyVar1::done1, &MyVar1::egg3_taken});
-  game.clip.cast("main-dig", [&game](Clip& dig) { castDig(game, dig); });
+  castSlot(game, "farmyard-heap", {&MyVar1::done1, &MyVar1::egg3_taken});
+  game.clip.cast("farmyard-dig", [&game](Clip& dig) { castDig(game, dig); });
   game.clip.cast<ItemPickup>(
-      "main-dig-straw",
+      "farmyard-dig-straw",
       {.frame = "a3", .items = {{"egg_3", Object::egg, &MyVar1::egg3_taken}}, .sets = {&MyVar1::obj4}});
 
-  castSlot(game, "main-tree", {&MyVar1::stick_hit, &MyVar1::egg4_taken});
-  game.clip.cast("main-trunk", [](Clip& trunk) {
+  castSlot(game, "farmyard-tree", {&MyVar1::stick_hit, &MyVar1::egg4_taken});
+  game.clip.cast("farmyard-trunk", [](Clip& trunk) {
     trunk.add<ItemSpot>({.object = Object::stick,
                          .used = &MyVar1::stick_hit,
                          .reveal = {.inputOff = 2, .inputOn = 24, .last = "a3"}});
@@ -132,13 +140,13 @@ void castMain(vorn1& game) {
         {.frame = "a3", .items = {{"egg_4", Object::egg, &MyVar1::egg4_taken}}, .sets = {&MyVar1::obj5}});
   });
 
-  castSlot(game, "main-trough",
+  castSlot(game, "farmyard-trough",
            {&MyVar1::buget_hit, &MyVar1::buget1_taken, &MyVar1::puchi_hit, &MyVar1::ani4_taken});
-  game.clip.cast("main-pump", castPump);
-  game.clip.cast("main-mug", [&game](Clip& mug) { castMug(game.my, mug); });
+  game.clip.cast("farmyard-pump", castPump);
+  game.clip.cast("farmyard-mug", [&game](Clip& mug) { castMug(game.my, mug); });
 
-  castSlot(game, "main-earth", {&MyVar1::shavel_hit, &MyVar1::bone_taken});
-  game.clip.cast("main-mound", [](Clip& mound) {
+  castSlot(game, "farmyard-earth", {&MyVar1::shavel_hit, &MyVar1::bone_taken});
+  game.clip.cast("farmyard-mound", [](Clip& mound) {
     mound.add<ItemSpot>({.object = Object::shavel,
                          .used = &MyVar1::shavel_hit,
                          .reveal = {.inputOff = 2, .inputOn = 24, .last = "a3"}});
@@ -146,7 +154,7 @@ void castMain(vorn1& game) {
         {.frame = "a3", .items = {{"bone", Object::bone, &MyVar1::bone_taken}}, .sets = {&MyVar1::obj7}});
   });
 
-  game.clip.cast("main-smoke", [&game](Clip& smoke) { castSmoke(game.my, smoke); });
+  game.clip.cast("farmyard-smoke", [&game](Clip& smoke) { castSmoke(game.my, smoke); });
 }
 
 }  // namespace fivedoors::game1

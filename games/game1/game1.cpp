@@ -5,8 +5,8 @@
 namespace fivedoors::game1 {
 
 void castGame(vorn1& game) {
-  for (const auto cast :
-       {castMain, castF1, castF2, castF3, castF4, castF5, castF6, castF7, castF8, castMaze, castFruitBoard}) {
+  for (const auto cast : {castFarmyard, castGarden, castHouseFront, castWoodyard, castBakehouse, castStudy,
+                          castNursery, castGlasshouse, castLoft, castMaze, castPages}) {
     cast(game);
   }
 }

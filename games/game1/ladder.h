@@ -5,8 +5,9 @@
 
 namespace fivedoors::game1 {
 
-/// The bakehouse's ladder `ll`, which stands before the orchard gate. Once the player has the gate's lock it
-/// can be dragged aside, onto `u1` or `u2`.
+/// The bakehouse's `ladder`, which stands before the orchard gate. Once the player has the gate's lock it can
+/// be dragged aside, onto `u1` or `u2`. What is dragged is its unseen grip `ll`: that springs back on every
+/// frame until it gets there, which would make a picture flicker.
 class Ladder : public Kind {
  public:
   explicit Ladder(Clip& view);

@@ -1,18 +1,18 @@
 #include "games/game1/magnet_spot.h"
 
-#include "frame/documents/vorn1.h"
 #include "frame/kinds/spots.h"
 
 namespace fivedoors::game1 {
 
-void addMagnetSpot(Clip& clip, const MagnetSpot& spot) {
-  clip.add<ItemSpot>({.object = Object::magnet,
-                      .used = spot.used,
-                      .reveal = {.inputOff = 2, .inputOn = spot.inputOn, .last = "a3"}});
-  clip.add<ItemPickup>({.frame = "a3", .items = {spot.disc, spot.magnet}});
-  clip.onFrame("a3", [&clip, magnet = spot.magnet.name] {
-    const MyVar1& my = clip.nearest<vorn1>().my;
-    if (my.magnet1_hit && my.magnet2_hit && my.magnet3_hit) clip[magnet].off(Event::click);
+void castMagnetSpot(vorn1& game, std::string_view symbol, const MagnetSpot& spot) {
+  game.clip.cast(symbol, [&my = game.my, spot](Clip& hole) {
+    hole.add<ItemSpot>({.object = Object::magnet,
+                        .used = spot.used,
+                        .reveal = {.inputOff = 2, .inputOn = spot.inputOn, .last = "a3"}});
+    hole.add<ItemPickup>({.frame = "a3", .items = {spot.disc, spot.magnet}});
+    hole.onFrame("a3", [&my, &hole, magnet = spot.magnet.name] {
+      if (my.magnet1_hit && my.magnet2_hit && my.magnet3_hit) hole[magnet].off(Event::click);
+    });
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/documents/vorn1.h"
 #include "frame/kinds/item_pickup.h"
 
 namespace fivedoors::game1 {
@@ -12,6 +13,6 @@ struct MagnetSpot {
   ItemPickup::Item magnet;  ///< Given back while another spot still needs it.
 };
 
-void addMagnetSpot(Clip& clip, const MagnetSpot& spot);
+void castMagnetSpot(vorn1& game, std::string_view symbol, const MagnetSpot& spot);
 
 }  // namespace fivedoors::game1

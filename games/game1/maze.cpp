@@ -1,9 +1,9 @@
+// The computer in the study: a bee is steered through hedges and thorns to an apple, against the clock.
 #include <array>
 
 #include "games/game1/views.h"
 #include "stage/stage.h"
 
-// The computer in the study: a bee is steered through hedges and thorns to an apple, against the clock.
 namespace fivedoors::game1 {
 namespace {
 

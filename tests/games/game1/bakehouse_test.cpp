@@ -1,5 +1,4 @@
 #include "tests/games/game1/orchard_play.h"
-#include "tools/players/game1/drags.h"
 
 namespace fivedoors::game1 {
 namespace {
@@ -56,8 +55,20 @@ TEST_F(Bakehouse, TheLadderSpringsBackFromAShortDragAndStaysWhereALongOneLeavesI
   EXPECT_TRUE(my().ladder2);
   EXPECT_TRUE(opens(kGate));
   play.saveAndResume();
-  EXPECT_EQ(player().clip("ll").x(), start.x + 102);
+  EXPECT_EQ(player().clip("ladder").x(), start.x + 102);
   EXPECT_FALSE(player().pointOf("ll"));
+}
+
+TEST_F(Bakehouse, TheLadderStandsStillUnderAWaveringFingerAndFollowsAFlick) {
+  player().solveUpTo("laddermove");
+  player().go({"f4"});
+  const Point start = player().clip("ladder").position();
+  play.driver().press(start - Point{0, 40});
+  play.driver().move(start - Point{10, 30});
+  EXPECT_EQ(player().clip("ladder").position(), start);
+  play.driver().move({20, 300});
+  play.driver().wait(500ms);
+  EXPECT_EQ(player().clip("ladder").position(), (start - Point{117, 0}));
 }
 
 TEST_F(Bakehouse, TheBoltMustBeDrawnInOneGo) {

@@ -1,5 +1,7 @@
+#include <cmath>
+#include <numbers>
+
 #include "tests/games/game1/orchard_play.h"
-#include "tools/players/game1/drags.h"
 
 namespace fivedoors::game1 {
 namespace {
@@ -96,6 +98,29 @@ TEST_F(Farmyard, TheGateOpensEvenIfTheCrankIsClosedAtOnce) {
   player().go({"f1"});
   player().go({"main"});
   EXPECT_EQ(player().clip("gate").label(), "a3");
+}
+
+TEST_F(Farmyard, TheGateOpensOnAResumeFromJustAfterTheWinding) {
+  player().solveUpTo("rot1");
+  windCrank(player(), kFullWinding);
+  ASSERT_FALSE(my().rot2);
+  play.saveAndResume();
+  player().settle();
+  EXPECT_EQ(player().clip("gate").label(), "a3");
+  EXPECT_TRUE(offered("Right_btn"));
+}
+
+// The steps are reckoned about the press, but a person grips the rim and circles the hub.
+TEST_F(Farmyard, TheCrankYieldsToCirclesAboutItsHub) {
+  constexpr int kMovesATurn = 60;
+  player().solveUpTo("rot1");
+  const Point hub = player().clip("mc.m1").stagePosition();
+  play.driver().press(hub + Point{0, -105});
+  for (int move = 1; move <= 15 * kMovesATurn; ++move) {
+    const double angle = 2 * std::numbers::pi * move / kMovesATurn;
+    play.driver().move(hub + Point{std::round(105 * std::sin(angle)), std::round(-105 * std::cos(angle))});
+  }
+  EXPECT_TRUE(my().rot1);
 }
 
 }  // namespace

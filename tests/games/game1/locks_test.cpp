@@ -52,6 +52,7 @@ const Lock kLocks[] = {
      {5, 11, 4, 8, 10},
      {&MyVar1::smknow, &MyVar1::ileknow},
      {{"f4", 1}, {"f5", 2}}},
+    {"colordone1", &MyVar1::colordone1, {"f8", 2}, {4, 2, 3, 5}, {&MyVar1::scope_hit}, {{"f6", 1}}},
     {"balldone",
      &MyVar1::balldone,
      {"f1", 2},

@@ -1,29 +1,25 @@
 #include <random>
 
-#include "frame/holders/my_var1.h"
-#include "tests/support/run.h"
-#include "tools/players/game1/indoors.h"
+#include "tests/games/game1/orchard_play.h"
 
 namespace fivedoors::game1 {
 namespace {
 
+constexpr Where kComputer{"f5", 2};
 constexpr const char* kUp = "mc.m1";
 constexpr const char* kRight = "mc.m2";
 constexpr const char* kDown = "mc.m3";
 constexpr const char* kLeft = "mc.m4";
 
-class Maze : public testing::Test {
+class Maze : public OrchardPlay {
  protected:
   Maze() {
-    play.game().clip.gotoAndStop("f5");
-    play.game().subtakeInv(Object::pendrive);
-    player().go({"f5", 2});
+    give({Object::pendrive});
+    visit("f5", 2);
     player().apply(Object::pendrive, "mc.w1");
     player().tap("startt");
   }
 
-  Player& player() { return play.player(); }
-  MyVar1& my() { return play.facts<MyVar1>(); }
   Clip& bee() { return player().clip("ss"); }
   Point start() { return player().clip("t2").position(); }
   std::string clock() { return player().clip("timer1_txt").text(); }
@@ -34,10 +30,6 @@ class Maze : public testing::Test {
     play.driver().wait(time);
     play.driver().release(point);
   }
-  void reopen() {
-    player().backOut();
-    player().go({"f5", 2});
-  }
   /// Flies to just above the apple, waits there until the clock reads `time`, and touches it.
   void finishAt(const std::string& time) {
     steerThrough(player(), {kWayThroughMaze.begin(), kWayThroughMaze.end() - 1});
@@ -45,8 +37,6 @@ class Maze : public testing::Test {
     while (clock() != time) play.driver().wait(50ms);
     steerThrough(player(), {"mm"});
   }
-
-  Play play{1};
 };
 
 TEST_F(Maze, AHedgeStopsOnlyItsOwnDirectionAndTheStonesLightUp) {
@@ -115,13 +105,13 @@ TEST_F(Maze, AFinishWithinTheMinuteShowsTheWholeWordForGood) {
   player().settle();
   EXPECT_TRUE(my().smileknow);
   EXPECT_FALSE(my().smknow);
-  reopen();
+  reopen(kComputer);
   EXPECT_EQ(player().clip("monitor").label(), "a4");
 }
 
 TEST_F(Maze, ASlowFinishCannotBeBettered) {
   finishAt("01:00");
-  reopen();
+  reopen(kComputer);
   EXPECT_TRUE(my().smknow);
   player().tap("startt");
   EXPECT_EQ(player().clip("monitor.mc").frame(), 5);
