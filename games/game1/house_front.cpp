@@ -4,19 +4,19 @@
 namespace fivedoors::game1 {
 namespace {
 
-/// The axe uncovers a slate with the tool chest's number. Once that has served, the rabbits' board shows.
+/// The axe uncovers a slate with the tool chest's number. Once that has served, the rabbits' plan shows.
 void castNiche(MyVar1& my, Clip& niche) {
   constexpr int kSlate = 2;
-  constexpr int kBoard = 3;
+  constexpr int kPlan = 3;
 
   niche.add<ItemSpot>({.object = Object::axe,
                        .used = &MyVar1::axe_hit,
                        .reveal = {.last = kSlate},
                        .also = {.then = [&niche] { niche["splinters"].gotoAndPlay(2); }}});
   niche.onFrame(kSlate, [&] {
-    if (my.num2310) niche.gotoAndStop(kBoard);
+    if (my.num2310) niche.gotoAndStop(kPlan);
   });
-  niche.add<SlotSet>({.frame = kBoard,
+  niche.add<SlotSet>({.frame = kPlan,
                       .sockets = {{"d1", Object::ani, &MyVar1::ani1_hit},
                                   {"d2", Object::ani, &MyVar1::ani2_hit},
                                   {"d3", Object::ani, &MyVar1::ani3_hit},
