@@ -41,7 +41,7 @@ void castCrossing(vorn5& game) {
     spring.add<ItemPickup>({.frame = 30, .items = {{"sk", Object::water, &MyVar5::water_taken}}});
   });
 
-  castSlot(game, "lily-slot", &MyVar5::water_hitted);
+  castSlot(game, "lily-slot", &MyVar5::water_hitted, {{"fly", &MyVar5::fly_taken}});
   game.clip.cast("water-spot", waterSpot);
 
   castSlot(game, "trunk-slot", &MyVar5::axe_hitted);

@@ -36,6 +36,7 @@ void beyondTheArch(Clip& scene, Frame stage, Frame back) {
 void exitScene(Clip& scene) {
   scene.add<ItemSpot>(
       {.object = Object::honey, .used = &MyVar5::honey_hitted, .reveal = Reveal::over(11, 46)});
+  setsOff(scene, 11, "bear");
   scene.onFrame(kArch, [&scene] { showArch(scene); });
   beyondTheArch(scene, kBridge, kArch);
   beyondTheArch(scene, kDoor, kArch);
@@ -75,7 +76,10 @@ void stonePanel(Clip& lock) {
 }  // namespace
 
 void castExit(vorn5& game) {
-  castSlot(game, "exit-slot", &MyVar5::honey_hitted);
+  game.clip.cast("exit-slot", [](Clip& slot) {
+    slot.add<CloseUp>({.changed = &MyVar5::honey_hitted});
+    showOnceSet(slot, 3, "laid", &MyVar5::thread_hitted1);
+  });
   game.clip.cast("exit-scene", exitScene);
   game.clip.cast("thread-sockets", threadSockets);
   game.clip.cast("stone-panel", stonePanel);

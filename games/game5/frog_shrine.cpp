@@ -31,7 +31,7 @@ SlideRules pondRules() {
 
 void castFrogShrine(vorn5& game) {
   game.clip.cast("shrine-slot", [](Clip& slot) {
-    slot.add<CloseUp>({.changed = &MyVar5::frog_used});
+    slot.add<CloseUp>({.changed = &MyVar5::frog_used, .lying = {{"bug", &MyVar5::bug_taken}}});
     for (const SlotSet::Socket& niche : kNiches)
       showOnceSet(slot, CloseUp::kInView, std::string(niche.name), niche.filled);
   });

@@ -60,7 +60,12 @@ void castGarden(vorn5& game) {
   game.clip.cast<CluePeek>("stump-slot", {.seen = &MyVar5::seen3});
   game.clip.cast<ItemPickup>("oil-pickup", {.items = {{"sk", Object::oil, &MyVar5::oil_taken}}});
 
-  castSlot(game, "toad-slot", &MyVar5::fly_hitted);
+  castSlot(game, "toad-slot", &MyVar5::fly_hitted,
+           {{"charm", &MyVar5::mush2_taken},
+            {"frog1", &MyVar5::frog_taken1},
+            {"frog2", &MyVar5::frog_taken2},
+            {"frog3", &MyVar5::frog_taken3},
+            {"frog4", &MyVar5::frog_taken4}});
   game.clip.cast("fly-spot", [](Clip& toad) {
     toad.add<ItemSpot>({.object = Object::fly, .used = &MyVar5::fly_hitted, .reveal = Reveal::over(2, 49)});
     toad.add<ItemPickup>({.frame = "s1",

@@ -50,6 +50,8 @@ void hive(Clip& clip) {
 
 void castHive(vorn5& game) {
   castSlot(game, "hive-slot", &MyVar5::firestick_hitted);
+  game.clip.cast<StagedLook>(
+      "tray-look", {.stages = {&MyVar5::glassbot_hitted1, &MyVar5::honey_came, &MyVar5::honey_taken}});
   game.clip.cast("hive", hive);
   game.clip.cast<BusyAnim>("bee-raid", {.inputOn = 22});
   game.clip.cast<BusyAnim>("hive-knock", {.inputOn = 9});

@@ -36,19 +36,21 @@ void castHut(vorn5& game) {
                                                          {"sk1", Object::cloth, &MyVar5::cloth_taken},
                                                          {"sk2", Object::chisel, &MyVar5::chisel_taken}}});
 
-  castSlot(game, "crate-slot", &MyVar5::crowbar_hitted);
+  castSlot(game, "crate-slot", &MyVar5::crowbar_hitted, {{"bucket", &MyVar5::wheelbucket_taken}});
   game.clip.cast("crowbar-spot", [](Clip& crate) {
     crate.add<ItemSpot>(
         {.object = Object::crowbar, .used = &MyVar5::crowbar_hitted, .reveal = Reveal::over(2, 48)});
     crate.add<ItemPickup>({.frame = 48, .items = {{"sk", Object::wheelBucket, &MyVar5::wheelbucket_taken}}});
   });
 
-  castSlot(game, "snake-slot", &MyVar5::smoke_hitted);
+  castSlot(game, "snake-slot", &MyVar5::smoke_hitted,
+           {{"egg", &MyVar5::egg_taken}, {"stone", &MyVar5::redstone_taken1}});
   game.clip.cast("smoke-spot", [&game](Clip& snake) {
     snake.add<ItemSpot>({.object = Object::smoke,
                          .used = &MyVar5::smoke_hitted,
                          .reveal = Reveal::over(2, 28),
                          .also = {.then = [&game] { game.fixedConsume(Object::paper1); }}});
+    setsOff(snake, 2, "flight");
     snake.add<ItemPickup>({.frame = 28,
                            .items = {{"sk", Object::egg, &MyVar5::egg_taken},
                                      {"pt", Object::redStone, &MyVar5::redstone_taken1}}});

@@ -14,7 +14,8 @@ void castLanding(vorn5& game) {
     view.add<CluePeek>({.frame = 1, .seen = &MyVar5::seen4});
   });
 
-  castSlot(game, "ruin-slot", &MyVar5::chisel_hitted, {{"sk", &MyVar5::axe_taken}});
+  castSlot(game, "ruin-slot", &MyVar5::chisel_hitted,
+           {{"sk", &MyVar5::axe_taken}, {"key", &MyVar5::key_taken1}});
   game.clip.cast("chisel-spot", [](Clip& niche) {
     niche.add<ItemSpot>(
         {.object = Object::chisel, .used = &MyVar5::chisel_hitted, .reveal = Reveal::over(2, 50)});
@@ -31,11 +32,12 @@ void castLanding(vorn5& game) {
   castSlot(game, "rope-slot", &MyVar5::rope_taken);
   game.clip.cast<ItemPickup>("rope-pickup", {.items = {{"sk", Object::rope, &MyVar5::rope_taken}}});
 
-  castSlot(game, "snag-slot", &MyVar5::tool_hitted);
+  castSlot(game, "snag-slot", &MyVar5::tool_hitted, {{"stick", &MyVar5::stick_taken}});
   game.clip.cast("animals-clue", [](Clip& shutters) {
     shutters.onFrame(1, [&shutters] {
       shutters["w1"].on(Event::click, "open", [&shutters] { shutters.gotoAndPlay(2); });
     });
+    setsOff(shutters, 2, "leaves");
     shutters.add<BusyAnim>({.inputOn = 26, .rewinds = true});
     shutters.add<CluePeek>({.frame = 10, .seen = &MyVar5::animals_seen});
   });
@@ -45,7 +47,7 @@ void castLanding(vorn5& game) {
     branch.add<ItemPickup>({.frame = 31, .items = {{"sk", Object::stick, &MyVar5::stick_taken}}});
   });
 
-  castSlot(game, "heron-slot", &MyVar5::egg_hitted);
+  castSlot(game, "heron-slot", &MyVar5::egg_hitted, {{"stone", &MyVar5::pinkstone_taken1}});
   game.clip.cast("egg-spot", [](Clip& nest) {
     nest.add<ItemSpot>({.object = Object::egg, .used = &MyVar5::egg_hitted, .reveal = Reveal::over(2, 17)});
     nest.add<ItemPickup>({.frame = "s1", .items = {{"pt", Object::pinkStone, &MyVar5::pinkstone_taken1}}});

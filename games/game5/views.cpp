@@ -12,6 +12,10 @@ void showOnceSet(Clip& clip, Frame frame, std::string picture, Flag flag) {
   });
 }
 
+void setsOff(Clip& clip, Frame frame, std::string child) {
+  clip.onFrame(frame, [&clip, child = std::move(child)] { clip[child].gotoAndPlay(2); });
+}
+
 void irisIn(Clip& picture) {
   picture.setIris(0);
   picture.tween({.iris = 1, .time = 500ms, .ease = Ease::strongOut});

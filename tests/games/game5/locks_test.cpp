@@ -133,5 +133,14 @@ TEST_F(MarshBoard, AFrogHopsOnlyOnePadForwardAndStartsAgainWhenTheShrineIsLeft) 
   EXPECT_EQ(player().slidesToGoal().size(), 21U);
 }
 
+TEST_F(MarshBoard, ThePondWaitsForTheLastFrog) {
+  player().solveUpTo("frog_solved");
+  for (const auto& [from, to] : player().slidesToGoal()) {
+    EXPECT_FALSE(my().frog_solved);
+    tapCells({from, to});
+  }
+  EXPECT_TRUE(my().frog_solved);
+}
+
 }  // namespace
 }  // namespace fivedoors::game5

@@ -30,6 +30,44 @@ TEST_F(Marsh, NothingElseAnswersWhileASlotOpens) {
   EXPECT_EQ(play.game().clip["dd.dor.m5"].frame(), 1);
 }
 
+TEST_F(Marsh, TheAnimalsStayInSightAfterInputHasComeBack) {
+  player().go({"main", 4});
+  play.touch("shutters.w1");
+  play.driver().wait(700ms);
+  EXPECT_TRUE(play.game().clip.locked());
+  play.driver().wait(200ms);
+  EXPECT_FALSE(play.game().clip.locked());
+  EXPECT_TRUE(my().animals_seen);
+
+  play.driver().wait(10s);
+  const Clip& leaves = player().clip("leaves");
+  EXPECT_EQ(leaves.frame(), leaves.frames());
+}
+
+TEST_F(Marsh, TheSnakeAndTheBearLeaveOnceAndDoNotHoldThePlayerUp) {
+  struct Beast {
+    std::string step;
+    Where where;
+    int bait;
+    std::string_view exit;
+    Duration inputOff;
+  };
+  for (const Beast& beast : {Beast{"smoke_hitted", {"f3", 6}, Object::smoke, "flight", 900ms},
+                             Beast{"honey_hitted", {"f4", 2}, Object::honey, "bear", 1200ms}}) {
+    SCOPED_TRACE(beast.step);
+    player().solveUpTo(beast.step);
+    player().go(beast.where);
+    player().select(beast.bait);
+    play.touch("w1");
+    play.driver().wait(beast.inputOff);
+    EXPECT_FALSE(play.game().clip.locked());
+    EXPECT_TRUE(player().clip(beast.exit).playing());
+
+    reopen(beast.where);
+    EXPECT_EQ(player().clip(beast.exit).frame(), 1);
+  }
+}
+
 TEST_F(Marsh, TheJugComesBackOnceEvenIfTheGameIsSavedWhileTheLilyBlooms) {
   player().solveUpTo("water_hitted");
   player().go({"f2", 2});
