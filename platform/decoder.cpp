@@ -9,8 +9,11 @@ Decoder::Decoder(std::filesystem::path art) : art_(std::move(art)) { IMG_Init(IM
 void Decoder::order(const Picture& picture) {
   constexpr double kWorthAThread = 64 * 64;
   if (picture.box.width * picture.box.height < kWorthAThread || orders_.contains(picture.file)) return;
-  orders_[picture.file] =
-      std::async(std::launch::async, [&picture, art = art_] { return imageOf(picture, art); });
+  orders_[picture.file] = std::async(std::launch::async, [&picture, art = art_] {
+    // SDL frees what it keeps for a thread only if it started that thread itself.
+    const std::shared_ptr<void> cleanUp(nullptr, [](void*) { SDL_TLSCleanup(); });
+    return imageOf(picture, art);
+  });
 }
 
 Image Decoder::take(const Picture& picture) {

@@ -67,6 +67,7 @@ TEST_P(Views, ArrowsLeadByTheirRoutesOnceTheirGatesAreOpen) {
     game().clip.gotoAndStop("instrcutionpage");
     game().once = false;
     game().clip.gotoAndStop(std::string_view(view));
+    player().settle();
     const std::string button = arrow == "next_bg" ? arrow : arrow + "_btn";
     if (player().pointOf(button)) player().tap(button);
     return std::string(game().clip.label() == view ? "" : game().clip.label());
