@@ -115,7 +115,9 @@ void Painter::draw(const Scene& scene, const Matrix& view, const SDL_Rect& part)
 // The last picture is made ready first: the backdrop, which takes longest to decode, has that time.
 void Painter::prepare(const Scene& scene) {
   ++scenes_;
+  constexpr double kUsualBytesToAUnit = 2 * 2 * sizeof(Uint32);
   std::vector<const Picture*> missing;
+  double coming = 0;
   for (const Drawn& drawn : scene) {
     const Picture* picture = pictureOf(drawn);
     if (picture == nullptr) continue;
@@ -123,9 +125,12 @@ void Painter::prepare(const Scene& scene) {
       known->second.lastScene = scenes_;
     } else {
       missing.push_back(picture);
-      decoder_.order(*picture);
+      coming += kUsualBytesToAUnit * picture->box.width * picture->box.height;
     }
   }
+  // Old pictures go before the new ones are decoded, so that both are never in memory together.
+  makeRoom(static_cast<std::size_t>(coming));
+  for (const Picture* picture : missing) decoder_.order(*picture);
   for (const Picture* picture : missing | std::views::reverse) {
     sprite(picture->file, [&] { return decoder_.take(*picture); });
   }

@@ -114,7 +114,7 @@ int main(int argc, char** argv) try {
       {"open", rounded(report("open", played.opens, 0.95, played.floorOfOpen))},
       {"frame", rounded(report("frame", played.frames, 0.99, played.floorOfFrame))},
       {"idle", rounded(played.idlePercent)},
-      {"memory", rounded(played.megabytesOnce - blank)},
+      {"memory", rounded(played.megabytesTwice - blank)},
       {"art", rounded(megabytesOfArt())}};
   std::cout << figures << '\n';
 } catch (const std::exception& error) {

@@ -100,7 +100,11 @@ class Replay {
     const Sight sight{place(), scene.empty() ? Backdrop() : scene.front().what};
     const bool arrives = sight != std::exchange(sight_, sight);
     const bool opens = firstRound_ && inView() && arrives && std::ranges::count(met_, sight) == 0;
-    if (opens) desktop_.screen().reset();
+    if (opens) {
+      desktop_.screen().reset();
+      // Now, while the cache is empty, the floor's own picture adds nothing to the peak of memory.
+      floor_.sample(desktop_.window().renderer(), "game" + std::to_string(app_.launcher().slot()));
+    }
 
     bool presented = false;
     time += timeOf([&] {
@@ -110,7 +114,6 @@ class Replay {
     if (opens) {
       met_.push_back(sight);
       opens_[sight.place] = std::max(opens_[sight.place], time);
-      floor_.sample(desktop_.window().renderer(), "game" + std::to_string(app_.launcher().slot()));
     } else if (firstRound_ && presented && !arrives) {
       result_.frames.push_back({sight.place, time});
     }
