@@ -9,7 +9,7 @@ namespace {
 using namespace testing;
 using nlohmann::json;
 
-struct Session {
+struct DriveTool {
   json operator()(const std::string& command) { return json::parse(console.answer(command)); }
   json clip(const std::string& path) {
     const json clips = (*this)("clips")["clips"];
@@ -23,7 +23,7 @@ struct Session {
 };
 
 TEST(Drive, AnswersWhatItCannotDoAndGoesOn) {
-  Session drive;
+  DriveTool drive;
   for (const char* command : {"", "dance", "wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "network up",
                               "solve", "shot /no/such/folder.png", "touch nothing"}) {
     EXPECT_TRUE(drive(command).contains("error")) << command;
@@ -32,7 +32,7 @@ TEST(Drive, AnswersWhatItCannotDoAndGoesOn) {
 }
 
 TEST(Drive, TellsWhereATapReachesAClip) {
-  Session drive;
+  DriveTool drive;
   drive("choose 2");
   EXPECT_EQ(drive.clip("red.next_btns")["point"], nullptr);
   EXPECT_EQ(drive.clip("lmc.m1")["point"], nullptr);
@@ -48,8 +48,8 @@ TEST(Drive, TellsWhereATapReachesAClip) {
 }
 
 TEST(Drive, WhatSolveDidRepeatsTheRun) {
-  Session solved;
-  Session repeated;
+  DriveTool solved;
+  DriveTool repeated;
   solved("choose 3");
   repeated("choose 3");
   const json answer = solved("solve 12");
@@ -61,7 +61,7 @@ TEST(Drive, WhatSolveDidRepeatsTheRun) {
 }
 
 TEST(Drive, QuitSavesAndEnds) {
-  Session drive;
+  DriveTool drive;
   for (const char* command : {"choose 1", "touch play_btn", "touch next_btns", "quit"}) drive(command);
   EXPECT_TRUE(drive.console.finished());
   EXPECT_TRUE(exists(drive.data.path() / "pelqin.json"));
