@@ -37,7 +37,8 @@ TEST_F(Time, AStallIsNotRushedThrough) {
 }
 
 TEST_F(Time, TweensFollowTheirEaseAndEndExactly) {
-  const std::pair<Ease, double> kHalfWay[] = {{Ease::quadOut, 0.75}, {Ease::sineIn, 0.2929}, {Ease::backOut, 1.0877}, {Ease::bounceOut, 0.7656}};
+  const std::pair<Ease, double> kHalfWay[] = {
+      {Ease::quadOut, 0.75}, {Ease::sineIn, 0.2929}, {Ease::backOut, 1.0877}, {Ease::bounceOut, 0.7656}};
   for (const auto& [ease, half] : kHalfWay) {
     thing.setX(0);
     thing.tween({.x = 0.1, .time = 1s, .ease = ease});

@@ -124,7 +124,9 @@ TEST_F(Timeline, AScriptMayRemoveEverythingAroundIt) {
 TEST_F(Timeline, NamesTheFileOfWhatTheArtLacks) {
   timeline("lock", 2);
   Clip& lock = show();
-  const auto names = [](const char* what) { return ThrowsMessage<ArtFault>(AllOf(HasSubstr("test.clip:1"), HasSubstr(what))); };
+  const auto names = [](const char* what) {
+    return ThrowsMessage<ArtFault>(AllOf(HasSubstr("test.clip:1"), HasSubstr(what)));
+  };
   EXPECT_THAT([&] { lock["d1"]; }, names("'d1'"));
   EXPECT_THAT([&] { lock.gotoAndStop("end"); }, names("'end'"));
   EXPECT_THAT([&] { lock.stopAt(3); }, names("frame 3"));

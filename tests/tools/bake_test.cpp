@@ -67,7 +67,8 @@ TEST_F(Bake, PicturesAreTrimmedAndTakeTapsWhereTheyAreSolid) {
   EXPECT_TRUE(room["wall"].symbol().picture.opaque);
   EXPECT_EQ(room["pair"].box(), (Rect{100, 50, 40, 10}));
   EXPECT_EQ(room["shaded"].box(), (Rect{0, 0, 10, 10}));
-  for (const auto& [x, y, name] : {std::tuple{135, 55, "pair"}, {120, 55, "wall"}, {5, 5, "shaded"}, {20, 5, "wall"}}) {
+  for (const auto& [x, y, name] :
+       {std::tuple{135, 55, "pair"}, {120, 55, "wall"}, {5, 5, "shaded"}, {20, 5, "wall"}}) {
     EXPECT_EQ(stage.hearers({1.0 * x, 1.0 * y}).front()->name(), name) << x;
   }
 }
@@ -99,7 +100,8 @@ TEST_F(Bake, AMistakeIsToldWithFileLineAndReason) {
       {"#p", "<rect id='p' width='9' height='9' fill='url(#gone)'/>", "a.svg:2: error: #gone leads nowhere"},
       {"#p", "<g id='p'/>", "a.svg:2: error: the picture comes out empty"},
       {"#p", "<g id='p'><use href='#p'/></g>", "a.svg:2: error: it refers to itself"},
-      {"#p", "<g id='p' filter='url(#f)'/>\n<filter id='f'><feDropShadow/></filter>", "a.svg:3: error: librsvg drops"},
+      {"#p", "<g id='p' filter='url(#f)'/>\n<filter id='f'><feDropShadow/></filter>",
+       "a.svg:3: error: librsvg drops"},
       {"#p", "<g id='p'>", "a.svg:3: error: "},
   };
   for (const Case& c : kCases) {
