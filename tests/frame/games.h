@@ -17,6 +17,13 @@ class EachGame : public testing::TestWithParam<int> {
   void wait(Duration time) const { play.driver().wait(time); }
   std::vector<std::string> events() const { return play.device().takeEvents(); }
 
+  /// The starts and stops of the music among them.
+  std::vector<std::string> heard() const {
+    std::vector<std::string> all = events();
+    std::erase_if(all, [](const std::string& event) { return event != "music" && event != "silence"; });
+    return all;
+  }
+
   /// Objects that neither stack nor open a page, as the result of taking that many.
   std::vector<int> takePlain(std::size_t count) const {
     for (int object = 3; game().array.size() < count; ++object) {

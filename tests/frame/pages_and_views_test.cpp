@@ -40,9 +40,15 @@ TEST_P(Pages, MusicSwitchedOnBeforeTheFirstViewIsNotStartedASecondTimeBesideItse
   for (const char* button : {"bg_snd", "bg_snd", "mute_bg.cls"}) play.touch(button);
   wait(100ms);
   play.touch("next_btns");
-  std::vector<std::string> heard = events();
-  std::erase_if(heard, [](const std::string& event) { return event != "music" && event != "silence"; });
-  EXPECT_THAT(heard, ElementsAre("silence", "music", "silence", "music"));
+  EXPECT_THAT(heard(), ElementsAre("silence", "music", "silence", "music"));
+}
+
+TEST_P(Pages, ANetworkLossTooBriefToStopTheMusicStartsNoSecondLoop) {
+  play.device().setNetwork(false);
+  events();
+  play.device().setNetwork(true);
+  wait(1s);
+  EXPECT_THAT(heard(), ElementsAre("silence", "music"));
 }
 
 // Each view's arrows, as "view:arrow>target", with the gate flag after a question mark.

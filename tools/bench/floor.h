@@ -1,31 +1,18 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <vector>
-
-#include "stage/art.h"
 
 namespace fivedoors::bench {
 
 /// What one full-screen picture costs with nothing but SDL.
-class Floor {
- public:
-  explicit Floor(Library& library) : library_(library) {}
-
-  /// Measures with the next of the pack's full-screen pictures. Called now and then, so that the floor meets
-  /// the same state of the machine as the app does.
-  void sample(SDL_Renderer* renderer, const std::string& pack);
-
-  double decodeAndDraw() const;
-  double draw() const;
-
- private:
-  Library& library_;
-  std::size_t turn_ = 0;
-  std::vector<double> decodings_;
-  std::vector<double> drawings_;
+struct Floor {
+  double decodeAndDraw = 0;
+  double draw = 0;
 };
+
+/// The medians over those games' backdrops. They are taken in a process of their own, since the app sets up
+/// its allocator in a way that would slow the floor down too.
+Floor measureFloor(const std::vector<int>& slots, const std::filesystem::path& scratchFile);
 
 }  // namespace fivedoors::bench

@@ -1,16 +1,13 @@
 #include "tools/bench/journey.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
-#include <iostream>
 #include <set>
 
 #include "app/app.h"
 #include "platform/art_folder.h"
 #include "platform/headless_device.h"
 #include "shell/ads.h"
+#include "tools/bench/measure.h"
 #include "tools/players/player.h"
 
 namespace fivedoors::bench {
@@ -79,20 +76,12 @@ class Journey {
 
 void rehearse(const std::vector<int>& slots, const std::filesystem::path& scratch,
               const std::filesystem::path& script) {
-  if (fork() == 0) {
-    try {
-      Journey journey(scratch, script);
-      for (const int slot : slots) journey.play(slot);
-      journey.mark("again");
-      for (const int slot : slots) journey.play(slot);
-      _exit(0);
-    } catch (const std::exception& error) {
-      std::cerr << error.what() << '\n';
-      _exit(1);
-    }
-  }
-  int status = 0;
-  if (wait(&status) < 0 || status != 0) throw std::runtime_error("the games could not be played through");
+  inChildProcess("the games could not be played through", [&] {
+    Journey journey(scratch, script);
+    for (const int slot : slots) journey.play(slot);
+    journey.mark("again");
+    for (const int slot : slots) journey.play(slot);
+  });
 }
 
 }  // namespace fivedoors::bench

@@ -9,6 +9,7 @@
 
 #include "platform/art_folder.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/bench/floor.h"
 #include "tools/bench/journey.h"
 #include "tools/bench/launch.h"
 #include "tools/bench/measure.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) try {
 
   std::cout << "Starting the app and a blank window in turn\n";
   const Starts starts = measureStarts(scratch);
+  std::cout << "Drawing plain pictures\n";
+  const Floor floor = measureFloor(slots, scratch / "floor");
   std::cout << "Working out how to play the games\n";
   rehearse(slots, scratch / "rehearsal", scratch / "script");
   std::cout << "Playing them in the window\n";
@@ -111,8 +114,8 @@ int main(int argc, char** argv) try {
             << " MB after two; floor " << blank << " MB\n";
   const nlohmann::ordered_json figures{
       {"start", rounded(median(starts.app) / median(starts.blank))},
-      {"open", rounded(report("open", played.opens, 0.95, played.floorOfOpen))},
-      {"frame", rounded(report("frame", played.frames, 0.99, played.floorOfFrame))},
+      {"open", rounded(report("open", played.opens, 0.95, floor.decodeAndDraw))},
+      {"frame", rounded(report("frame", played.frames, 0.99, floor.draw))},
       {"idle", rounded(played.idlePercent)},
       {"memory", rounded(played.megabytesTwice - blank)},
       {"art", rounded(megabytesOfArt())}};

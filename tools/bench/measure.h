@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +34,21 @@ inline double median(const std::vector<double>& values) { return percentile(valu
 
 inline double peakMegabytes(const rusage& usage) {
   return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
+}
+
+/// Does the work in a copy of this process, which leaves this one's memory and SDL untouched.
+void inChildProcess(const char* failure, const auto& work) {
+  if (fork() == 0) {
+    try {
+      work();
+      _exit(0);
+    } catch (const std::exception& error) {
+      std::cerr << error.what() << '\n';
+      _exit(1);
+    }
+  }
+  int status = 0;
+  if (wait(&status) < 0 || status != 0) throw std::runtime_error(failure);
 }
 
 /// A graphics card draws after the call has returned. Reading a pixel waits for it.

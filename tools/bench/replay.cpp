@@ -9,7 +9,6 @@
 #include "platform/art_folder.h"
 #include "platform/desktop.h"
 #include "shell/ads.h"
-#include "tools/bench/floor.h"
 #include "tools/bench/journey.h"
 #include "tools/bench/measure.h"
 
@@ -77,8 +76,6 @@ class Replay {
   Replayed result() {
     result_.renderer = desktop_.window().rendererName();
     for (const auto& [place, time] : opens_) result_.opens.push_back({place, time});
-    result_.floorOfOpen = floor_.decodeAndDraw();
-    result_.floorOfFrame = floor_.draw();
     result_.megabytesTwice = peakMegabytes(usage());
     return result_;
   }
@@ -100,11 +97,7 @@ class Replay {
     const Sight sight{place(), scene.empty() ? Backdrop() : scene.front().what};
     const bool arrives = sight != std::exchange(sight_, sight);
     const bool opens = firstRound_ && inView() && arrives && std::ranges::count(met_, sight) == 0;
-    if (opens) {
-      desktop_.screen().reset();
-      // Now, while the cache is empty, the floor's own picture adds nothing to the peak of memory.
-      floor_.sample(desktop_.window().renderer(), "game" + std::to_string(app_.launcher().slot()));
-    }
+    if (opens) desktop_.screen().reset();
 
     bool presented = false;
     time += timeOf([&] {
@@ -163,7 +156,6 @@ class Replay {
   QuietDesktop desktop_;
   App app_{desktop_, library_, kSettings};
   Stage& stage_ = app_.stage();
-  Floor floor_{library_};
 
   bool firstRound_ = true;
   Sight sight_;

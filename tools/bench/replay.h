@@ -13,8 +13,6 @@ struct Sample {
 
 struct Replayed {
   std::string renderer;
-  double floorOfOpen = 0;
-  double floorOfFrame = 0;
   std::vector<Sample> opens;   ///< Each view and close-up, when it is first met.
   std::vector<Sample> frames;  ///< Every other new picture, the launcher's included.
   double idlePercent = 0;      ///< In the game that needs most.
