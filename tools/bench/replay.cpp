@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 #include "app/app.h"
@@ -36,6 +37,18 @@ struct Sight {
 
   bool operator==(const Sight&) const = default;
 };
+
+/// The frontmost opaque picture that covers at least half of the stage.
+Backdrop backdropOf(const Scene& scene) {
+  const auto large = [](const Drawn& drawn) {
+    const Picture* picture = pictureOf(drawn);
+    const Rect seen = drawn.matrix(picture != nullptr ? picture->box : Rect()).intersection(kStageRect);
+    return picture != nullptr && picture->opaque && drawn.alpha > 0 &&
+           seen.width * seen.height >= kStageRect.width * kStageRect.height / 2;
+  };
+  const auto found = std::ranges::find_if(scene | std::views::reverse, large);
+  return found != scene.rend() ? found->what : Backdrop();
+}
 
 class QuietDesktop : public Desktop {
  public:
@@ -93,8 +106,9 @@ class Replay {
     Scene scene;
     time += timeOf([&] { scene = stage_.scene(); });
 
-    // A close-up that zooms in opens twice: when it is tapped, and when its own backdrop takes over.
-    const Sight sight{place(), scene.empty() ? Backdrop() : scene.front().what};
+    // A close-up opens twice: when it is tapped, and when its own backdrop first shows, which may be small
+    // and faint at first, as it zooms in.
+    const Sight sight{place(), backdropOf(scene)};
     const bool arrives = sight != std::exchange(sight_, sight);
     const bool opens = firstRound_ && inView() && arrives && std::ranges::count(met_, sight) == 0;
     if (opens) desktop_.screen().reset();
