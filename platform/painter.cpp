@@ -112,6 +112,7 @@ void Painter::draw(const Scene& scene, const Matrix& view, const SDL_Rect& part)
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// The last picture is made ready first: the backdrop, which takes longest to decode, has that time.
 void Painter::prepare(const Scene& scene) {
   ++scenes_;
   constexpr double kUsualBytesToAUnit = 2 * 2 * sizeof(Uint32);
@@ -130,11 +131,9 @@ void Painter::prepare(const Scene& scene) {
   // Old pictures go before the new ones are decoded, so that both are never in memory together.
   makeRoom(static_cast<std::size_t>(coming));
   for (const Picture* picture : missing) decoder_.order(*picture);
-  // Each becomes a texture as soon as it is decoded, while the others are still being decoded.
-  while (std::optional<Decoder::Done> done = decoder_.next()) {
-    sprite(done->picture->file, [&] { return std::move(done->image); });
+  for (const Picture* picture : missing | std::views::reverse) {
+    sprite(picture->file, [&] { return decoder_.take(*picture); });
   }
-  for (const Picture* picture : missing) sprite(picture->file, [&] { return decoder_.take(*picture); });
 }
 
 void Painter::paint(const Drawn& drawn, const Matrix& view) {
