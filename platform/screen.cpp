@@ -3,12 +3,6 @@
 #include <utility>
 
 namespace fivedoors {
-namespace {
-
-constexpr double kNearlyAll = 0.7;
-
-}  // namespace
-
 Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after) {
   while (!before.empty() && !after.empty() && before.back() == after.back()) {
     before = before.first(before.size() - 1);
@@ -27,10 +21,10 @@ bool Screen::show(Scene scene) {
   followSize();
   if (scene == shown_ && !exposed_) return false;
 
-  // While nearly everything changes, frame after frame, going by way of the canvas is only a detour.
   const Rect change = shown_ ? changeBetween(*shown_, scene) : kStageRect;
-  const bool sweeping = change.width * change.height > kNearlyAll * kStageRect.width * kStageRect.height;
-  const bool direct = (std::exchange(sweeping_, sweeping) && sweeping) || canvas() == nullptr;
+  // Every picture goes by way of the canvas, where there is one: blending on it and on the window can differ
+  // by a shade, and a still scene must look the same however it was come to.
+  const bool direct = canvas() == nullptr;
 
   SDL_SetRenderTarget(renderer_, direct ? nullptr : canvas_.get());
   paint(scene, direct || !canvasCurrent_ ? kStageRect : change);
@@ -57,7 +51,6 @@ void Screen::paint(const Scene& scene, const Rect& area) {
 void Screen::reset() {
   painter_.forgetAll();
   size_ = {};
-  sweeping_ = true;
 }
 
 void Screen::followSize() {

@@ -38,7 +38,6 @@ class Screen {
   SDL_Point size_{};
   std::optional<Scene> shown_;
   bool canvasCurrent_ = false;
-  bool sweeping_ = true;  // The last scene changed nearly all of the stage.
   bool exposed_ = false;
 };
 
