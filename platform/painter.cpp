@@ -67,6 +67,15 @@ std::vector<Point> cutTo(const Rect& box, std::vector<Point> outline) {
 
 Uint8 opacityOf(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
+// The renderer holds draws back, but a texture's scale mode changes at once. What is held back goes first, or
+// a texture drawn twice in one frame, sharp and smooth, would come out the same both times.
+void setScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode current{};
+  if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode) return;
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, mode);
+}
+
 }  // namespace
 
 const Picture* pictureOf(const Drawn& drawn) {
@@ -112,7 +121,6 @@ void Painter::draw(const Scene& scene, const Matrix& view, const SDL_Rect& part)
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// The last picture is made ready first: the backdrop, which takes longest to decode, has that time.
 void Painter::prepare(const Scene& scene) {
   ++scenes_;
   constexpr double kUsualBytesToAUnit = 2 * 2 * sizeof(Uint32);
@@ -131,9 +139,11 @@ void Painter::prepare(const Scene& scene) {
   // Old pictures go before the new ones are decoded, so that both are never in memory together.
   makeRoom(static_cast<std::size_t>(coming));
   for (const Picture* picture : missing) decoder_.order(*picture);
-  for (const Picture* picture : missing | std::views::reverse) {
-    sprite(picture->file, [&] { return decoder_.take(*picture); });
+  // Each becomes a texture as soon as it is decoded, while the others are still being decoded.
+  while (std::optional<Decoder::Done> done = decoder_.next()) {
+    sprite(done->picture->file, [&] { return std::move(done->image); });
   }
+  for (const Picture* picture : missing) sprite(picture->file, [&] { return decoder_.take(*picture); });
 }
 
 void Painter::paint(const Drawn& drawn, const Matrix& view) {
@@ -212,7 +222,7 @@ void Painter::copy(const Sprite& sprite, const Matrix& toPixels, double alpha, b
   SDL_Point size{};
   SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
   const bool pixelForPixel = b == 0 && size.x == target.w && size.y == target.h;
-  SDL_SetTextureScaleMode(texture, pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  setScaleMode(renderer_, texture, pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, opacityOf(alpha));
   SDL_RenderCopyEx(renderer_, texture, nullptr, &target, degrees(std::atan2(b, a)), nullptr,
@@ -239,7 +249,7 @@ void Painter::fill(const Sprite& sprite, const std::vector<Point>& outline, cons
   if (triangles.empty()) return;
 
   SDL_Texture* texture = sprite.texture.get();
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  setScaleMode(renderer_, texture, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);

@@ -1,8 +1,21 @@
 #include "platform/screen.h"
 
+#include <ranges>
 #include <utility>
 
 namespace fivedoors {
+
+void dropHidden(Scene& scene) {
+  const auto hidesTheStage = [](const Drawn& drawn) {
+    const Picture* picture = pictureOf(drawn);
+    const Matrix& m = drawn.matrix;
+    return picture != nullptr && picture->opaque && drawn.alpha >= 1 && !drawn.iris && m.b == 0 && m.c == 0 &&
+           drawn.window.contains(kStageRect) && m(picture->box).contains(kStageRect);
+  };
+  const auto top = std::ranges::find_if(scene | std::views::reverse, hidesTheStage);
+  if (top != scene.rend()) scene.erase(scene.begin(), std::prev(top.base()));
+}
+
 Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after) {
   while (!before.empty() && !after.empty() && before.back() == after.back()) {
     before = before.first(before.size() - 1);
@@ -19,6 +32,7 @@ Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after) 
 
 bool Screen::show(Scene scene) {
   followSize();
+  dropHidden(scene);
   if (scene == shown_ && !exposed_) return false;
 
   const Rect change = shown_ ? changeBetween(*shown_, scene) : kStageRect;
@@ -70,6 +84,8 @@ SDL_Texture* Screen::canvas() {
   if (!canvas_ && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
     canvas_.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y));
+    // It is opaque all over, and copying is cheaper than blending.
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
   }
   return canvas_.get();
 }

@@ -12,6 +12,9 @@ namespace fivedoors {
 /// The part of the stage outside which the two scenes look alike.
 Rect changeBetween(std::span<const Drawn> before, std::span<const Drawn> after);
 
+/// Leaves out what lies beneath a picture that hides the whole stage: it is neither drawn nor decoded.
+void dropHidden(Scene& scene);
+
 /// Presents one scene after another, stretched over a renderer's whole output. It paints only the part in
 /// which a scene differs from the one before, and does nothing while nothing changes.
 class Screen {

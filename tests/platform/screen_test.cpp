@@ -122,6 +122,31 @@ TEST_F(ScreenTest, EveryPixelThatChangesLiesInThePartThatIsRepainted) {
   }
 }
 
+TEST_F(ScreenTest, WhatAPictureOfTheWholeStageHidesIsNeitherDecodedNorDrawn) {
+  const Picture missing{.file = "gone.webp", .box = {100, 100, 50, 50}};
+  const Drawn hidden{.what = &missing};
+  const Picture* wall = picture({-10, -10, 820, 500}, kGreen, kGreen);
+  const Drawn cover{.what = wall};
+  const Drawn front{.what = bar, .matrix = posed({.x = 100, .y = 100})};
+  EXPECT_TRUE(screen.show({hidden, cover, front}));
+  EXPECT_EQ(std::pair(at(5, 5), at(90, 100)), std::pair(kGreen, kRed));
+  EXPECT_FALSE(screen.show({front, hidden, cover, front}));  // A change beneath shows nothing new.
+
+  Picture clear = *wall;
+  clear.opaque = false;
+  const Picture* small = picture({0, 0, 800, 470}, kGreen, kGreen);
+  const std::vector<Drawn> seeThrough{{.what = wall, .alpha = 0.99},
+                                      {.what = &clear},
+                                      {.what = small},
+                                      {.what = wall, .matrix = posed({.rotation = 1})},
+                                      {.what = wall, .window = {0, 0, 800, 470}},
+                                      {.what = wall, .iris = Circle{{400, 240}, 1000}}};
+  for (const Drawn& over : seeThrough) {
+    SCOPED_TRACE(&over - seeThrough.data());
+    EXPECT_THROW(screen.show({hidden, over}), ArtFault);
+  }
+}
+
 TEST_F(ScreenTest, ThePicturesUsedLongestAgoMakeRoomForNewOnes) {
   Painter painter(renderer.get(), Decoder(art.path()));
   const Picture* first = picture({0, 0, 1600, 960}, kRed, kRed);
