@@ -67,15 +67,6 @@ std::vector<Point> cutTo(const Rect& box, std::vector<Point> outline) {
 
 Uint8 opacityOf(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
-// The renderer holds draws back, but a texture's scale mode changes at once. What is held back goes first, or
-// a texture drawn twice in one frame, sharp and smooth, would come out the same both times.
-void setScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode) {
-  SDL_ScaleMode current{};
-  if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode) return;
-  SDL_RenderFlush(renderer);
-  SDL_SetTextureScaleMode(texture, mode);
-}
-
 }  // namespace
 
 const Picture* pictureOf(const Drawn& drawn) {
@@ -209,6 +200,18 @@ void Painter::forgetAll() {
 
 // Drawing a sprite.
 
+// The renderer holds draws back, but a texture's scale mode changes at once. So a sprite that is drawn twice
+// in one scene, sharp and smooth, must be drawn the first time before its mode changes.
+void Painter::setScaleMode(const Sprite& sprite, SDL_ScaleMode mode) {
+  SDL_Texture* texture = sprite.texture.get();
+  SDL_ScaleMode current{};
+  if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != mode) {
+    if (sprite.drawnIn == scenes_) SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, mode);
+  }
+  sprite.drawnIn = scenes_;
+}
+
 void Painter::copy(const Sprite& sprite, const Matrix& toPixels, double alpha, bool opaque) {
   const auto& [a, b, c, d, tx, ty] = toPixels;
   const Point middle = toPixels(sprite.box.centre());
@@ -222,7 +225,7 @@ void Painter::copy(const Sprite& sprite, const Matrix& toPixels, double alpha, b
   SDL_Point size{};
   SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
   const bool pixelForPixel = b == 0 && size.x == target.w && size.y == target.h;
-  setScaleMode(renderer_, texture, pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  setScaleMode(sprite, pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, opacityOf(alpha));
   SDL_RenderCopyEx(renderer_, texture, nullptr, &target, degrees(std::atan2(b, a)), nullptr,
@@ -249,7 +252,7 @@ void Painter::fill(const Sprite& sprite, const std::vector<Point>& outline, cons
   if (triangles.empty()) return;
 
   SDL_Texture* texture = sprite.texture.get();
-  setScaleMode(renderer_, texture, SDL_ScaleModeLinear);
+  setScaleMode(sprite, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);

@@ -41,6 +41,7 @@ class Painter {
     Rect box;
     std::size_t bytes = 0;
     unsigned lastScene = 0;
+    mutable unsigned drawnIn = 0;  // The scene it was last drawn in.
   };
 
   void prepare(const Scene& scene);
@@ -48,6 +49,7 @@ class Painter {
   Image imageOf(const Drawn& drawn);
   const Sprite& sprite(const std::string& key, const std::function<Image()>& make);
   void makeRoom(std::size_t bytes);
+  void setScaleMode(const Sprite& sprite, SDL_ScaleMode mode);
   void copy(const Sprite& sprite, const Matrix& toPixels, double alpha, bool opaque);
   void fill(const Sprite& sprite, const std::vector<Point>& outline, const Matrix& toPixels, double alpha);
 
