@@ -111,7 +111,8 @@ int main(int argc, char** argv) try {
   std::cout << "renderer: " << played.renderer << '\n'
             << "start: " << median(starts.app) << " ms; floor " << median(starts.blank) << " ms\n"
             << "memory: " << played.megabytesOnce << " MB after one round, " << played.megabytesTwice
-            << " MB after two; floor " << blank << " MB\n";
+            << " MB after two; floor " << blank << " MB\n"
+            << "idle: most at " << played.idlePlace << '\n';
   const nlohmann::ordered_json figures{
       {"start", rounded(median(starts.app) / median(starts.blank))},
       {"open", rounded(report("open", played.opens, 0.95, floor.decodeAndDraw))},

@@ -135,7 +135,9 @@ class Replay {
     runUntil(start + kSettling);
     const double before = processorTime();
     const double time = timeOf([&] { runUntil(start + kSettling + kRest); });
-    result_.idlePercent = std::max(result_.idlePercent, 100 * (processorTime() - before) / time);
+    const double percent = 100 * (processorTime() - before) / time;
+    if (percent > result_.idlePercent)
+      std::tie(result_.idlePercent, result_.idlePlace) = std::pair(percent, place());
     // Whole seconds leave every timer and animation in step with the rehearsal.
     stage_.advance(1s - (stage_.clock().now() - start) % 1s);
   }

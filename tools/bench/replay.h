@@ -15,7 +15,8 @@ struct Replayed {
   std::string renderer;
   std::vector<Sample> opens;   ///< Each view and close-up, when it is first met.
   std::vector<Sample> frames;  ///< Every other new picture, the launcher's included.
-  double idlePercent = 0;      ///< In the game that needs most.
+  double idlePercent = 0;      ///< Of one core, on the still view that needs most,
+  std::string idlePlace;       ///< which is this.
   double megabytesOnce = 0;
   double megabytesTwice = 0;
 };
