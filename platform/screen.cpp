@@ -36,30 +36,36 @@ bool Screen::show(Scene scene) {
   if (scene == shown_ && !exposed_) return false;
 
   const Rect change = shown_ ? changeBetween(*shown_, scene) : kStageRect;
-  // Every picture goes by way of the canvas, where there is one: blending on it and on the window can differ
-  // by a shade, and a still scene must look the same however it was come to.
-  const bool direct = canvas() == nullptr;
-
-  SDL_SetRenderTarget(renderer_, direct ? nullptr : canvas_.get());
-  paint(scene, direct || !canvasCurrent_ ? kStageRect : change);
-  canvasCurrent_ = !direct;
-  if (!direct) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+  if (presenter_) {
+    // The window keeps its picture, so only the change is drawn over it.
+    const SDL_Rect part = paint(scene, change);
+    presenter_.present(exposed_ ? SDL_Rect{0, 0, size_.x, size_.y} : part);
+  } else {
+    // Every picture goes by way of the canvas, where there is one: blending on it and on the window can
+    // differ by a shade, and a still scene must look the same however it was come to.
+    const bool direct = canvas() == nullptr;
+    SDL_SetRenderTarget(renderer_, direct ? nullptr : canvas_.get());
+    paint(scene, direct || !canvasCurrent_ ? kStageRect : change);
+    canvasCurrent_ = !direct;
+    if (!direct) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
   }
-  SDL_RenderPresent(renderer_);
 
   shown_ = std::move(scene);
   exposed_ = false;
   return true;
 }
 
-void Screen::paint(const Scene& scene, const Rect& area) {
+SDL_Rect Screen::paint(const Scene& scene, const Rect& area) {
   const Matrix view{.a = size_.x / kStageRect.width, .d = size_.y / kStageRect.height};
   const SDL_Rect part = pixelsOf(view(area));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   area.contains(kStageRect) ? SDL_RenderClear(renderer_) : SDL_RenderFillRect(renderer_, &part);
   painter_.draw(scene, view, part);
+  return part;
 }
 
 void Screen::reset() {
@@ -74,6 +80,8 @@ void Screen::followSize() {
   size_ = size;
   shown_.reset();
   canvas_.reset();
+  // The window's buffer takes the new size only when it is swapped, and then forgets what it held.
+  if (presenter_) SDL_RenderPresent(renderer_);
 }
 
 // The canvas keeps the last picture. The software renderer shifts a scaled picture a little when it cuts it

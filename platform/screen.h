@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/painter.h"
+#include "platform/part_presenter.h"
 
 namespace fivedoors {
 
@@ -20,7 +21,7 @@ void dropHidden(Scene& scene);
 class Screen {
  public:
   Screen(SDL_Renderer* renderer, Decoder decoder)
-      : renderer_(renderer), painter_(renderer, std::move(decoder)) {}
+      : renderer_(renderer), painter_(renderer, std::move(decoder)), presenter_(renderer) {}
 
   /// False if that is what it shows already.
   bool show(Scene scene);
@@ -33,10 +34,12 @@ class Screen {
   void followSize();
   /// Null where the renderer has to do without.
   SDL_Texture* canvas();
-  void paint(const Scene& scene, const Rect& area);
+  /// Returns the pixels it painted.
+  SDL_Rect paint(const Scene& scene, const Rect& area);
 
   SDL_Renderer* renderer_;
   Painter painter_;
+  PartPresenter presenter_;
   Texture canvas_{nullptr, SDL_DestroyTexture};
   SDL_Point size_{};
   std::optional<Scene> shown_;
