@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <webp/decode.h>
 
 #include <array>
+#include <fstream>
+#include <vector>
 
 namespace fivedoors {
 namespace {
@@ -67,10 +70,31 @@ std::vector<float> blurred(const std::vector<float>& grid, int step, int radius)
 
 Image imageOf(const Picture& picture, const std::filesystem::path& art) {
   const std::filesystem::path file = art / picture.file;
-  Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (!decoded) throw ArtFault("cannot read the picture " + file.string() + ": " + SDL_GetError());
-  if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888) {
-    decoded = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  const auto fault = [&](const std::string& why) {
+    return ArtFault("cannot read the picture " + file.string() + ": " + why);
+  };
+  if (file.extension() != ".webp") {
+    Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!decoded) throw fault(SDL_GetError());
+    if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+      decoded = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    return {std::move(decoded), picture.box};
+  }
+
+  // Decoded straight into the form that the renderer takes, with no copy in between.
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  if (!stream) throw fault("it cannot be opened");
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.tellg()));
+  stream.seekg(0).read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  int width = 0;
+  int height = 0;
+  if (!stream || !WebPGetInfo(data.data(), data.size(), &width, &height)) throw fault("it is not a picture");
+  Surface decoded = owned(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888));
+  auto* pixels = static_cast<std::uint8_t*>(decoded->pixels);
+  const auto bytes = static_cast<std::size_t>(decoded->pitch) * height;
+  if (WebPDecodeRGBAInto(data.data(), data.size(), pixels, bytes, decoded->pitch) == nullptr) {
+    throw fault("it is damaged");
   }
   return {std::move(decoded), picture.box};
 }

@@ -161,10 +161,13 @@ TEST_F(ScreenTest, ThePicturesUsedLongestAgoMakeRoomForNewOnes) {
   EXPECT_EQ(at(400, 240), kRed);
 }
 
-TEST_F(ScreenTest, AMissingPictureIsNamed) {
-  const Picture missing{.file = "gone.webp", .box = kStageRect};
-  const Scene scene{{.what = &missing}, {.what = bar}};
-  EXPECT_THAT([&] { screen.show(scene); }, testing::ThrowsMessage<ArtFault>(testing::HasSubstr("gone.webp")));
+TEST_F(ScreenTest, AMissingOrDamagedPictureIsNamed) {
+  art.write("cut.webp", "RIFF and no more");
+  for (const std::string file : {"gone.webp", "cut.webp"}) {
+    const Picture missing{.file = file, .box = kStageRect};
+    const Scene scene{{.what = &missing}, {.what = bar}};
+    EXPECT_THAT([&] { screen.show(scene); }, testing::ThrowsMessage<ArtFault>(testing::HasSubstr(file)));
+  }
 }
 
 }  // namespace
