@@ -70,7 +70,8 @@ SDL_Rect Screen::paint(const Scene& scene, const Rect& area) {
 
 void Screen::reset() {
   painter_.forgetAll();
-  size_ = {};
+  shown_.reset();
+  canvas_.reset();
 }
 
 void Screen::followSize() {
