@@ -127,8 +127,10 @@ void Painter::prepare(const Scene& scene) {
       coming += kUsualBytesToAUnit * picture->box.width * picture->box.height;
     }
   }
-  // Old pictures go before the new ones are decoded, so that both are never in memory together.
+  // Old pictures go before the new ones are decoded, so that both are never in memory together. A renderer
+  // may let go of a destroyed texture only when it next draws, so what it holds back is drawn first.
   makeRoom(static_cast<std::size_t>(coming));
+  if (!missing.empty()) SDL_RenderFlush(renderer_);
   for (const Picture* picture : missing) decoder_.order(*picture);
   // Each becomes a texture as soon as it is decoded, while the others are still being decoded.
   while (std::optional<Decoder::Done> done = decoder_.next()) {
