@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <ranges>
 #include <sstream>
 
@@ -122,7 +123,8 @@ void Painter::prepare(const Scene& scene) {
     if (picture == nullptr) continue;
     if (const auto known = sprites_.find(picture->file); known != sprites_.end()) {
       known->second.lastScene = scenes_;
-    } else {
+    } else if (std::ranges::none_of(missing, [&](const Picture* p) { return p->file == picture->file; })) {
+      // A picture that stands many times in the scene is one texture.
       missing.push_back(picture);
       coming += kUsualBytesToAUnit * picture->box.width * picture->box.height;
     }

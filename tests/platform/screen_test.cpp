@@ -161,6 +161,16 @@ TEST_F(ScreenTest, ThePicturesUsedLongestAgoMakeRoomForNewOnes) {
   EXPECT_EQ(at(400, 240), kRed);
 }
 
+TEST_F(ScreenTest, APictureThatStandsManyTimesInASceneTakesTheRoomOfOne) {
+  Painter painter(renderer.get(), Decoder(art.path()));
+  const Picture* kept = picture(kStageRect, kRed, kRed);
+  painter.draw({{.what = kept}}, {});
+  std::filesystem::remove(art / kept->file);  // So it can only come from the cache.
+  const Picture* tile = picture({0, 0, 100, 100}, kGreen, kGreen);
+  painter.draw(Scene(200, {.what = tile}), {});
+  EXPECT_NO_THROW(painter.draw({{.what = kept}}, {}));
+}
+
 TEST_F(ScreenTest, AMissingOrDamagedPictureIsNamed) {
   art.write("cut.webp", "RIFF and no more");
   for (const std::string file : {"gone.webp", "cut.webp"}) {
