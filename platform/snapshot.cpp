@@ -21,7 +21,11 @@ void writeSnapshot(const Scene& scene, const std::filesystem::path& art, const s
   const auto fine = canvas(density);
   SDL_FillRect(fine.get(), nullptr, options.background);
   const std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(fine.get()), SDL_DestroyRenderer);
-  Painter(renderer.get(), Decoder(art)).draw(scene, {.a = 1.0 * density, .d = 1.0 * density});
+  Painter(renderer.get(), Decoder(art))
+      .draw(scene, {.a = 1.0 * density,
+                    .d = 1.0 * density,
+                    .tx = -options.area.x * density,
+                    .ty = -options.area.y * density});
   SDL_RenderFlush(renderer.get());
 
   const auto picture = canvas(options.pixelsPerUnit);
