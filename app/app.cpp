@@ -14,7 +14,13 @@ namespace {
 template <class Document, class Holder>
 GameMaker makerOf(int slot, Holder& facts, Device& device) {
   return [slot, &facts, &device](Clip& container, Launcher& launcher) -> RoomGame& {
-    const Pack& pack = container.stage().library().pack("game" + std::to_string(slot));
+    const auto packOf = [](int game) { return "game" + std::to_string(game); };
+    Library& library = container.stage().library();
+    // One game is played at a time, and the last one has gone by the time the next is made.
+    for (int other = 1; other <= kSlots; ++other) {
+      if (other != slot) library.forget(packOf(other));
+    }
+    const Pack& pack = library.pack(packOf(slot));
     const auto role = [&](Clip& clip) { castGame(clip.add<Document>(facts, launcher, device)); };
     return *container.attach(pack, "vorn" + std::to_string(slot), {}, role).template as<Document>();
   };

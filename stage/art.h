@@ -118,6 +118,8 @@ class Library {
 
   const std::filesystem::path& folder() const { return folder_; }
   const Pack& pack(const std::string& name);
+  /// Lets go of a pack, if it was read. Nothing may point into it any longer.
+  void forget(const std::string& name) { packs_.erase(name); }
 
   static std::filesystem::path fileOf(const std::string& pack) { return pack + ".pack"; }
 
