@@ -50,17 +50,19 @@ double megabytesOfArt() {
 }
 
 /// Tells the percentile beside its floor, and the places with most samples beyond it. Returns their ratio.
-double report(const char* what, const std::vector<Sample>& samples, double share, double floor) {
+double report(const char* what, const Samples& samples, double share, double floor) {
   constexpr std::size_t kPlacesNamed = 8;
   std::vector<double> times;
-  for (const Sample& sample : samples) times.push_back(sample.time);
+  for (const auto& [place, those] : samples) times.insert(times.end(), those.begin(), those.end());
   const double time = percentile(times, share);
-  std::cout << what << ": " << samples.size() << " measured, median " << median(times) << " ms, "
+  std::cout << what << ": " << times.size() << " measured, median " << median(times) << " ms, "
             << std::lround(100 * share) << "th percentile " << time << " ms; floor " << floor << " ms\n";
 
-  std::map<std::string, std::vector<double>> slow;
-  for (const Sample& sample : samples) {
-    if (sample.time >= time) slow[sample.place].push_back(sample.time);
+  Samples slow;
+  for (const auto& [place, those] : samples) {
+    for (const double t : those) {
+      if (t >= time) slow[place].push_back(t);
+    }
   }
   for (std::size_t named = 0; named < kPlacesNamed && !slow.empty(); ++named) {
     const auto worst =

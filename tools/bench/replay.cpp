@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 #include <ranges>
+#include <span>
 #include <sstream>
 
 #include "app/app.h"
@@ -88,7 +89,10 @@ class Replay {
 
   Replayed result() {
     result_.renderer = desktop_.window().rendererName();
-    for (const auto& [place, time] : opens_) result_.opens.push_back({place, time});
+    for (const auto& [place, time] : opens_) result_.opens[place].push_back(time);
+    for (const auto& [place, time] : std::span(frames_).first(framesMeasured_)) {
+      result_.frames[places_[place]].push_back(time);
+    }
     result_.megabytesTwice = peakMegabytes(usage());
     return result_;
   }
@@ -122,7 +126,10 @@ class Replay {
       met_.push_back(sight);
       opens_[sight.place] = std::max(opens_[sight.place], time);
     } else if (firstRound_ && presented && !arrives) {
-      result_.frames.push_back({sight.place, time});
+      const auto [known, added] = placeNumbers_.try_emplace(sight.place, places_.size());
+      if (added) places_.push_back(sight.place);
+      if (framesMeasured_ == frames_.size()) throw std::runtime_error("there are too many frames to measure");
+      frames_[framesMeasured_++] = {known->second, time};
     }
   }
 
@@ -177,6 +184,14 @@ class Replay {
   Sight sight_;
   std::vector<Sight> met_;
   std::map<std::string, double> opens_;
+  // The times of the frames, by the number of their place. Their room is made at the start, so that the
+  // benchmark's own records take the same memory in both rounds.
+  static constexpr std::size_t kMostFrames = 1 << 16;
+  std::vector<std::pair<std::size_t, double>> frames_ =
+      std::vector<std::pair<std::size_t, double>>(kMostFrames);
+  std::size_t framesMeasured_ = 0;
+  std::map<std::string, std::size_t> placeNumbers_;
+  std::vector<std::string> places_;
   Replayed result_;
 };
 
