@@ -69,6 +69,21 @@ std::vector<float> blurred(const std::vector<float>& grid, int step, int radius)
 }  // namespace
 
 Image imageOf(const Picture& picture, const std::filesystem::path& art) {
+  if (!picture.bands.empty()) {
+    // The bands, put back together.
+    std::vector<Image> bands;
+    for (const Picture& band : picture.bands) bands.push_back(imageOf(band, art));
+    const double density = bands.front().surface->w / picture.box.width;
+    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * density)); };
+    Surface whole = owned(SDL_CreateRGBSurfaceWithFormat(
+        0, pixels(picture.box.width), pixels(picture.box.height), 32, bands.front().surface->format->format));
+    for (const Image& band : bands) {
+      SDL_Rect at{0, pixels(band.box.y - picture.box.y), band.surface->w, band.surface->h};
+      SDL_SetSurfaceBlendMode(band.surface.get(), SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(band.surface.get(), nullptr, whole.get(), &at);
+    }
+    return {std::move(whole), picture.box};
+  }
   const std::filesystem::path file = art / picture.file;
   const auto fault = [&](const std::string& why) {
     return ArtFault("cannot read the picture " + file.string() + ": " + why);

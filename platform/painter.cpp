@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 #include <sstream>
+#include <utility>
 
 #include "platform/art_folder.h"
 
@@ -12,7 +13,8 @@ namespace fivedoors {
 namespace {
 
 std::string keyOf(const Drawn& drawn) {
-  if (const Picture* picture = pictureOf(drawn)) return picture->file;
+  // A picture in bands is known by its first.
+  if (const Picture* picture = pictureOf(drawn)) return picture->pieces().front().file;
   std::ostringstream key;
   if (const auto* text = std::get_if<Text>(&drawn.what)) key << text->style << ' ' << text->words;
   if (const auto* l = std::get_if<Line>(&drawn.what)) {
@@ -66,6 +68,18 @@ std::vector<Point> cutTo(const Rect& box, std::vector<Point> outline) {
   return outline;
 }
 
+std::pair<int, int> sizeOf(SDL_Texture* texture) {
+  std::pair<int, int> size;
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.first, &size.second);
+  return size;
+}
+
+Uint32 formatOf(SDL_Texture* texture) {
+  Uint32 format = 0;
+  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+  return format;
+}
+
 Uint8 opacityOf(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
 }  // namespace
@@ -115,23 +129,24 @@ void Painter::draw(const Scene& scene, const Matrix& view, const SDL_Rect& part)
 
 void Painter::prepare(const Scene& scene) {
   ++scenes_;
-  constexpr double kUsualBytesToAUnit = 2 * 2 * sizeof(Uint32);
   std::vector<const Picture*> missing;
-  double coming = 0;
+  std::size_t coming = 0;
   for (const Drawn& drawn : scene) {
     const Picture* picture = pictureOf(drawn);
     if (picture == nullptr) continue;
-    if (const auto known = sprites_.find(picture->file); known != sprites_.end()) {
-      known->second.lastScene = scenes_;
-    } else if (std::ranges::none_of(missing, [&](const Picture* p) { return p->file == picture->file; })) {
-      // A picture that stands many times in the scene is one texture.
-      missing.push_back(picture);
-      coming += kUsualBytesToAUnit * picture->box.width * picture->box.height;
+    for (const Picture& piece : picture->pieces()) {
+      if (const auto known = sprites_.find(piece.file); known != sprites_.end()) {
+        known->second.lastScene = scenes_;
+      } else if (std::ranges::none_of(missing, [&](const Picture* p) { return p->file == piece.file; })) {
+        // A picture that stands many times in the scene is one texture.
+        missing.push_back(&piece);
+        coming += sizeof(Uint32) * piece.width * piece.height;
+      }
     }
   }
   // Old pictures go before the new ones are decoded, so that both are never in memory together. A renderer
   // may let go of a destroyed texture only when it next draws, so what it holds back is drawn first.
-  makeRoom(static_cast<std::size_t>(coming));
+  makeRoom(coming, missing);
   if (!missing.empty()) SDL_RenderFlush(renderer_);
   for (const Picture* picture : missing) decoder_.order(*picture);
   // Each becomes a texture as soon as it is decoded, while the others are still being decoded.
@@ -139,6 +154,7 @@ void Painter::prepare(const Scene& scene) {
     sprite(done->picture->file, [&] { return std::move(done->image); });
   }
   for (const Picture* picture : missing) sprite(picture->file, [&] { return decoder_.take(*picture); });
+  spares_.clear();
 }
 
 void Painter::paint(const Drawn& drawn, const Matrix& view) {
@@ -160,7 +176,13 @@ void Painter::paint(const Drawn& drawn, const Matrix& view) {
   const Picture* picture = pictureOf(drawn);
 
   if (drawn.glow && !drawn.glow->inner) putGlow(*drawn.glow);
-  put(sprite(key, [&] { return imageOf(drawn); }), drawn.alpha, picture != nullptr && picture->opaque);
+  if (picture == nullptr) {
+    put(sprite(key, [&] { return imageOf(drawn); }), drawn.alpha, false);
+  } else {
+    for (const Picture& piece : picture->pieces()) {
+      put(sprite(piece.file, [&] { return decoder_.take(piece); }), drawn.alpha, picture->opaque);
+    }
+  }
   if (drawn.glow && drawn.glow->inner) putGlow(*drawn.glow);
 }
 
@@ -176,9 +198,20 @@ const Painter::Sprite& Painter::sprite(const std::string& key, const std::functi
   auto found = sprites_.find(key);
   if (found == sprites_.end()) {
     const Image image = make();
-    const std::size_t bytes = sizeof(Uint32) * image.surface->w * image.surface->h;
-    makeRoom(bytes);
-    Texture texture(SDL_CreateTextureFromSurface(renderer_, image.surface.get()), SDL_DestroyTexture);
+    const SDL_Surface& pixels = *image.surface;
+    const std::size_t bytes = sizeof(Uint32) * pixels.w * pixels.h;
+    Texture texture(nullptr, SDL_DestroyTexture);
+    const auto spare = std::ranges::find_if(spares_, [&](const Texture& t) {
+      return sizeOf(t.get()) == std::pair(pixels.w, pixels.h) && formatOf(t.get()) == pixels.format->format;
+    });
+    if (spare != spares_.end()) {
+      texture = std::move(*spare);
+      spares_.erase(spare);
+      SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
+    } else {
+      makeRoom(bytes);
+      texture.reset(SDL_CreateTextureFromSurface(renderer_, image.surface.get()));
+    }
     if (!texture) throw std::runtime_error("cannot make a texture of " + key + ": " + SDL_GetError());
     found = sprites_.emplace(key, Sprite{std::move(texture), image.box, bytes}).first;
     bytes_ += bytes;
@@ -187,17 +220,37 @@ const Painter::Sprite& Painter::sprite(const std::string& key, const std::functi
   return found->second;
 }
 
-void Painter::makeRoom(std::size_t bytes) {
+// A texture that is let go of is kept if a coming picture has its size, and filled again with that picture:
+// the renderer takes longer to make a texture than to fill one. It counts as that picture's room.
+void Painter::makeRoom(std::size_t bytes, std::span<const Picture* const> coming) {
+  std::vector<std::pair<int, int>> wanted;
+  for (const Picture* picture : coming) wanted.emplace_back(picture->width, picture->height);
+  const auto keepIfWanted = [&](Texture texture) {
+    if (const auto size = std::ranges::find(wanted, sizeOf(texture.get())); size != wanted.end()) {
+      wanted.erase(size);
+      spares_.push_back(std::move(texture));
+    }
+  };
+  for (Texture& spare : std::exchange(spares_, {})) keepIfWanted(std::move(spare));
+
   while (bytes_ + bytes > kBudget && !sprites_.empty()) {
     const auto oldest =
         std::ranges::min_element(sprites_, {}, [](const auto& e) { return e.second.lastScene; });
     if (oldest->second.lastScene == scenes_) return;
     bytes_ -= oldest->second.bytes;
+    keepIfWanted(std::move(oldest->second.texture));
     sprites_.erase(oldest);
   }
 }
 
 void Painter::forgetAll() {
+  sprites_.clear();
+  spares_.clear();
+  bytes_ = 0;
+}
+
+void Painter::forgetPictures() {
+  for (auto& [key, sprite] : sprites_) spares_.push_back(std::move(sprite.texture));
   sprites_.clear();
   bytes_ = 0;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -33,7 +34,11 @@ class Painter {
 
   /// The bytes of all textures: within the budget, unless one scene needs more.
   std::size_t bytes() const { return bytes_; }
+  /// Drops every texture, as when the renderer has lost them.
   void forgetAll();
+  /// Lets go of every picture, as of those of a view that was left. Their textures may be filled again with
+  /// the next scene's.
+  void forgetPictures();
 
  private:
   struct Sprite {
@@ -48,7 +53,7 @@ class Painter {
   void paint(const Drawn& drawn, const Matrix& view);
   Image imageOf(const Drawn& drawn);
   const Sprite& sprite(const std::string& key, const std::function<Image()>& make);
-  void makeRoom(std::size_t bytes);
+  void makeRoom(std::size_t bytes, std::span<const Picture* const> coming = {});
   void setScaleMode(const Sprite& sprite, SDL_ScaleMode mode);
   void copy(const Sprite& sprite, const Matrix& toPixels, double alpha, bool opaque);
   void fill(const Sprite& sprite, const std::vector<Point>& outline, const Matrix& toPixels, double alpha);
@@ -57,6 +62,7 @@ class Painter {
   Decoder decoder_;
   std::filesystem::path fonts_;
   std::unordered_map<std::string, Sprite> sprites_;
+  std::vector<Texture> spares_;  ///< Let go of, and to be filled again in this scene.
   std::size_t bytes_ = 0;
   unsigned scenes_ = 0;
 };

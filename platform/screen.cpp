@@ -74,6 +74,11 @@ void Screen::reset() {
   canvas_.reset();
 }
 
+void Screen::forgetPictures() {
+  painter_.forgetPictures();
+  shown_.reset();
+}
+
 void Screen::followSize() {
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);

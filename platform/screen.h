@@ -29,6 +29,8 @@ class Screen {
   void exposed() { exposed_ = true; }
   /// Drops every texture, as when the renderer has lost them.
   void reset();
+  /// Forgets every picture, so that the next scene is drawn as if none had been seen.
+  void forgetPictures();
 
  private:
   void followSize();

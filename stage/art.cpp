@@ -11,14 +11,16 @@ namespace {
 
 // A pack file is its fields in a row. Most are small whole numbers, so each takes only the bytes that it
 // needs.
-constexpr std::string_view kSignature = "fivedoors pack 2";
+constexpr std::string_view kSignature = "fivedoors pack 3";
 
 template <class T, class Record>
 concept Is = std::is_same_v<std::remove_const_t<T>, Record>;
 
 void fields(auto& io, Is<Rect> auto& r) { io(r.x, r.y, r.width, r.height); }
 void fields(auto& io, Is<Pose> auto& p) { io(p.x, p.y, p.scaleX, p.scaleY, p.rotation, p.alpha); }
-void fields(auto& io, Is<Picture> auto& p) { io(p.file, p.box, p.solid, p.opaque, p.edges); }
+void fields(auto& io, Is<Picture> auto& p) {
+  io(p.file, p.box, p.solid, p.opaque, p.edges, p.width, p.height, p.bands);
+}
 void fields(auto& io, Is<TextStyle> auto& s) { io(s.size, s.colour, s.outline, s.font, s.align); }
 void fields(auto& io, Is<Keyframe> auto& k) { io(k.frame, k.pose, k.ease); }
 void fields(auto& io, Is<Label> auto& l) { io(l.name, l.frame); }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,13 +30,20 @@ inline constexpr int kDefaultRate = 30;
 using Colour = std::uint32_t;
 
 struct Picture {
-  std::string file;        ///< Its pixels, relative to the art folder.
+  std::string file;        ///< Its pixels, relative to the art folder. Empty if it is kept in bands.
   Rect box;                ///< Where they lie, in whole units.
   Rect solid;              ///< The box of what takes taps: without shadows and glows.
   bool opaque = false;     ///< Nothing shows through anywhere in `box`.
   std::vector<int> edges;  ///< The units of `box`, counted row by row, at which solid and clear change over.
+  int width = 0;           ///< Of its pixels, or of all its bands together.
+  int height = 0;
+  /// A large opaque picture is kept as bands from top to bottom, which are decoded side by side.
+  std::vector<Picture> bands;
 
   bool covers(Point point) const;
+  /// The bands, or else the picture itself: what has pixels of its own.
+  std::span<const Picture> pieces() const { return bands.empty() ? std::span(this, 1) : std::span(bands); }
+  std::span<Picture> pieces() { return bands.empty() ? std::span(this, 1) : std::span(bands); }
 };
 
 enum class Font { sans, bold, serif };

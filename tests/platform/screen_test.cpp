@@ -31,7 +31,8 @@ class ScreenTest : public testing::Test {
     SDL_FillRect(surface.get(), &half, left);
     const std::string file = std::to_string(pictures.size()) + ".png";
     IMG_SavePNG(surface.get(), (art / file).c_str());
-    return &pictures.emplace_back(Picture{.file = file, .box = box, .opaque = true});
+    return &pictures.emplace_back(
+        Picture{.file = file, .box = box, .opaque = true, .width = surface->w, .height = surface->h});
   }
 
   std::vector<Colour> pixels() const {
@@ -159,6 +160,17 @@ TEST_F(ScreenTest, ThePicturesUsedLongestAgoMakeRoomForNewOnes) {
   painter.draw({{.what = first}}, {});
   SDL_RenderFlush(renderer.get());
   EXPECT_EQ(at(400, 240), kRed);
+}
+
+TEST_F(ScreenTest, ATextureThatIsFilledAgainShowsOnlyItsNewPicture) {
+  Painter painter(renderer.get(), Decoder(art.path()));
+  const Picture* red = picture({0, 0, 400, 240}, kRed, kRed);
+  const Picture* green = picture({0, 0, 400, 240}, kGreen, kBlue);
+  painter.draw({{.what = red}}, {});
+  painter.forgetPictures();
+  painter.draw({{.what = green, .matrix = {.tx = 400, .ty = 240}}}, {});
+  SDL_RenderFlush(renderer.get());
+  EXPECT_EQ(std::tuple(at(500, 300), at(700, 300), at(300, 200)), std::tuple(kGreen, kBlue, kRed));
 }
 
 TEST_F(ScreenTest, APictureThatStandsManyTimesInASceneTakesTheRoomOfOne) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/image.h"
 #include "stage/stage.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/bake/compiler.h"
@@ -70,6 +71,36 @@ TEST_F(Bake, PicturesAreTrimmedAndTakeTapsWhereTheyAreSolid) {
   for (const auto& [x, y, name] :
        {std::tuple{135, 55, "pair"}, {120, 55, "wall"}, {5, 5, "shaded"}, {20, 5, "wall"}}) {
     EXPECT_EQ(stage.hearers({1.0 * x, 1.0 * y}).front()->name(), name) << x;
+  }
+}
+
+TEST_F(Bake, ALargeOpaquePictureIsKeptInBandsThatMakeItWhole) {
+  write("game/sky.svg", R"svg(<linearGradient id="dusk" x2="0" y2="1"><stop offset="0" stop-color="#000"/>
+<stop offset="1" stop-color="#fff"/></linearGradient>
+<rect id="sky" x="-10" y="-10" width="820" height="500" fill="url(#dusk)"/>)svg");
+  write("game/sky.clip", "clip sky\n  s = #sky");
+  const Picture& sky = show("sky")["s"].symbol().picture;
+
+  ASSERT_THAT(sky.bands, SizeIs(Gt(1)));
+  EXPECT_EQ(sky.file, "");
+  double top = sky.box.y;
+  int rows = 0;
+  for (const Picture& band : sky.bands) {
+    EXPECT_EQ(band.box, (Rect{sky.box.x, top, sky.box.width, band.box.height}));
+    EXPECT_TRUE(band.opaque);
+    EXPECT_TRUE(exists(library.folder() / band.file)) << band.file;
+    top = band.box.bottom();
+    rows += band.height;
+  }
+  EXPECT_EQ(top, sky.box.bottom());
+  EXPECT_EQ(rows, sky.height);
+
+  // Dark at the top, light at the bottom, and smooth across the joins.
+  const Image whole = imageOf(sky, library.folder());
+  ASSERT_EQ(std::pair(whole.surface->w, whole.surface->h), std::pair(sky.width, sky.height));
+  for (int y = 0; y < sky.height; y += 7) {
+    const auto* row = static_cast<const std::uint8_t*>(whole.surface->pixels) + y * whole.surface->pitch;
+    EXPECT_NEAR(row[sky.width * 2], 255.0 * (y + 0.5) / sky.height, 6) << y;
   }
 }
 

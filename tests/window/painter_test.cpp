@@ -35,16 +35,18 @@ class RendererTest : public testing::Test {
     SDL_Quit();
   }
 
-  /// The pixels of one row, from a fresh painter's picture of the scene.
-  std::vector<Colour> row(const Scene& scene, int y, int from, int to) {
+  /// The pixels of a part, row by row, from a fresh painter's picture of the scene.
+  std::vector<Colour> pixels(const Scene& scene, const SDL_Rect& part) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
     Painter(renderer_, Decoder(art_.path())).draw(scene, {}, {0, 0, 800, 480});
-    std::vector<Colour> pixels(to - from);
-    const SDL_Rect part{from, y, to - from, 1};
-    SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_RGB888, pixels.data(), 4 * (to - from));
+    std::vector<Colour> pixels(part.w * part.h);
+    SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_RGB888, pixels.data(), 4 * part.w);
     for (Colour& pixel : pixels) pixel &= 0xFFFFFF;
     return pixels;
+  }
+  std::vector<Colour> row(const Scene& scene, int y, int from, int to) {
+    return pixels(scene, {from, y, to - from, 1});
   }
 
   ScratchFolder art_;
@@ -61,6 +63,43 @@ TEST_F(RendererTest, APictureDrawnTwiceIsSmoothWhereItIsScaledAndSharpWhereItIsN
   EXPECT_THAT(alone, testing::Contains(testing::AllOf(testing::Ne(kRed), testing::Ne(kBlue))));
   EXPECT_EQ(row({scaled, sharp}, 200, 190, 210), alone);
   EXPECT_THAT(row({scaled, sharp}, 100, 599, 601), testing::ElementsAre(kRed, kBlue));
+}
+
+TEST_F(RendererTest, APictureInBandsLooksAsItDoesWhole) {
+  // Two bands of one colour each, red over blue.
+  for (const auto& [file, colour] : {std::pair("top.png", kRed), std::pair("bottom.png", kBlue)}) {
+    const Surface band(SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, SDL_PIXELFORMAT_RGB888),
+                       SDL_FreeSurface);
+    SDL_FillRect(band.get(), nullptr, colour);
+    IMG_SavePNG(band.get(), (art_ / file).c_str());
+  }
+  const Picture banded{.box = {-20, -10, 40, 20},
+                       .opaque = true,
+                       .width = 40,
+                       .height = 20,
+                       .bands = {{.file = "top.png", .box = {-20, -10, 40, 10}, .opaque = true},
+                                 {.file = "bottom.png", .box = {-20, 0, 40, 10}, .opaque = true}}};
+  EXPECT_THAT(row({{.what = &banded, .matrix = {.tx = 400, .ty = 240}}}, 239, 379, 382),
+              testing::ElementsAre(0, kRed, kRed));
+  EXPECT_THAT(row({{.what = &banded, .matrix = {.tx = 400, .ty = 240}}}, 240, 379, 382),
+              testing::ElementsAre(0, kBlue, kBlue));
+
+  // Enlarged, moved by parts of a pixel, or faded, no line shows between the bands.
+  for (const Drawn& drawn :
+       {Drawn{.what = &banded, .matrix = {.a = 4.3, .d = 4.3, .tx = 400.4, .ty = 240.7}},
+        Drawn{.what = &banded, .matrix = {.a = 2, .d = 2, .tx = 400, .ty = 240}, .alpha = 0.5}}) {
+    const std::vector<Colour> column = pixels({drawn}, {400, 240 - 15, 1, 30});
+    const int brightest = drawn.alpha == 1 ? 255 : 128;
+    const auto red = [&](std::size_t y) { return static_cast<int>(column[y] >> 16); };
+    const auto blue = [&](std::size_t y) { return static_cast<int>(column[y] & 255); };
+    EXPECT_EQ(std::pair(red(0), blue(column.size() - 1)), std::pair(brightest, brightest));
+    for (std::size_t y = 0; y < column.size(); ++y) {
+      EXPECT_NEAR(red(y) + blue(y), brightest, 3) << y;
+      if (y > 0) {
+        EXPECT_GE(blue(y), blue(y - 1)) << y;
+      }
+    }
+  }
 }
 
 }  // namespace

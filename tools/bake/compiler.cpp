@@ -378,9 +378,11 @@ void bakePack(const fs::path& art, const std::string& name, const fs::path& cach
   std::set<fs::path> wanted;
   for (Symbol& symbol : pack.symbols) {
     if (symbol.kind != Symbol::Kind::picture) continue;
-    const fs::path cached = cache / symbol.picture.file;
-    symbol.picture.file = name + '/' + symbol.picture.file;
-    fs::copy_file(cached, *wanted.insert(out / symbol.picture.file).first, fs::copy_options::skip_existing);
+    for (Picture& piece : symbol.picture.pieces()) {
+      const fs::path cached = cache / piece.file;
+      piece.file = name + '/' + piece.file;
+      fs::copy_file(cached, *wanted.insert(out / piece.file).first, fs::copy_options::skip_existing);
+    }
   }
   for (const fs::path& file : filesOf(out / name, ".webp")) {
     if (!wanted.contains(file)) fs::remove(file);

@@ -10,11 +10,14 @@ namespace fivedoors::bake {
 namespace {
 
 // Part of every cache key: raise it when the same drawing should bake differently.
-constexpr int kRecipe = 2;
+constexpr int kRecipe = 3;
 
 constexpr Rect kWidestReach{-800, -480, 2400, 1440};
 constexpr double kMostPixels = 2400 * 1440;
 constexpr unsigned kSolidAlpha = 102;  // 40%
+// An opaque picture with more pixels is cut into bands, which are decoded side by side: a full-screen view
+// would otherwise keep one thread busy while the others sat idle.
+constexpr int kMostBandPixels = 400'000;
 
 unsigned alphaOf(std::uint32_t argb) { return argb >> 24; }
 
@@ -208,6 +211,26 @@ std::string keyOf(const Order& order) {
 
 }  // namespace
 
+// Bands of whole steps, as even as those allow.
+std::vector<Picture> cutIntoBands(const Canvas& canvas, double step, const std::string& key,
+                                  const std::filesystem::path& cache) {
+  const double steps = canvas.box.height / step;
+  const auto count = static_cast<int>(std::ceil(static_cast<double>(canvas.pixels.size()) / kMostBandPixels));
+  std::vector<Picture> bands;
+  for (int band = 0; band < count; ++band) {
+    const double top = std::round(steps * band / count) * step;
+    const double bottom = std::round(steps * (band + 1) / count) * step;
+    const Canvas cut = canvas.cutTo({canvas.box.x, canvas.box.y + top, canvas.box.width, bottom - top});
+    const Picture& made = bands.emplace_back(Picture{.file = key + '-' + std::to_string(band + 1) + ".webp",
+                                                     .box = cut.box,
+                                                     .opaque = true,
+                                                     .width = cut.width,
+                                                     .height = cut.height});
+    writeFile(cache / made.file, toWebP(cut));
+  }
+  return bands;
+}
+
 Picture rasterize(const Order& order, const std::filesystem::path& cache) {
   // Bounds and mask are kept beside the pixels, as a pack of one picture.
   const std::string key = keyOf(order);
@@ -223,13 +246,20 @@ Picture rasterize(const Order& order, const std::filesystem::path& cache) {
       whole.cutTo(snappedOutwards(padded(inkOf(whole, order.drawing), 1), step).intersection(whole.box));
 
   const Rect solid = canvas.boxOf(kSolidAlpha);
-  const Picture picture{
+  Picture picture{
       .file = key + ".webp",
       .box = canvas.box,
       .solid = solid.empty() ? canvas.box : solid,
       .opaque = std::ranges::all_of(canvas.pixels, [](std::uint32_t pixel) { return alphaOf(pixel) >= 250; }),
-      .edges = edgesOf(canvas)};
-  writeFile(cache / picture.file, toWebP(canvas));
+      .edges = edgesOf(canvas),
+      .width = canvas.width,
+      .height = canvas.height};
+  if (picture.opaque && canvas.pixels.size() > kMostBandPixels) {
+    picture.bands = cutIntoBands(canvas, step, key, cache);
+    picture.file.clear();
+  } else {
+    writeFile(cache / picture.file, toWebP(canvas));
+  }
   writeFile(cache / Library::fileOf(key), encode({.symbols = {{.picture = picture}}}));
   return picture;
 }

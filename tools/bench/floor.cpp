@@ -1,10 +1,9 @@
 #include "tools/bench/floor.h"
 
-#include <SDL_image.h>
-
 #include <fstream>
 
 #include "platform/art_folder.h"
+#include "platform/image.h"
 #include "platform/painter.h"
 #include "platform/window.h"
 #include "tools/bench/measure.h"
@@ -22,25 +21,26 @@ Floor measureHere(const std::vector<int>& slots) {
 
   for (const int slot : slots) {
     for (const Symbol& symbol : library.pack("game" + std::to_string(slot)).symbols) {
-      if (!symbol.picture.opaque || symbol.picture.box != kStageRect) continue;
-      Texture texture(nullptr, SDL_DestroyTexture);
+      // Blurred backdrops are baked coarser than the screen, and close-ups that are zoomed into finer.
+      const Picture& picture = symbol.picture;
+      if (!picture.opaque || picture.box != kStageRect || picture.width != 2 * kStageRect.width) continue;
+      // One piece after another, on this thread alone.
+      std::vector<std::pair<Texture, SDL_Rect>> pieces;
       const auto draw = [&] {
-        SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+        for (const auto& [texture, at] : pieces) SDL_RenderCopy(renderer, texture.get(), nullptr, &at);
         SDL_RenderPresent(renderer);
         finishDrawing(renderer);
       };
-      const double time = timeOf([&] {
-        texture.reset(IMG_LoadTexture(renderer, (library.folder() / symbol.picture.file).c_str()));
-        if (!texture) throw ArtFault(SDL_GetError());
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+      decodings.push_back(timeOf([&] {
+        for (const Picture& piece : picture.pieces()) {
+          const Image image = imageOf(piece, library.folder());
+          Texture texture(SDL_CreateTextureFromSurface(renderer, image.surface.get()), SDL_DestroyTexture);
+          if (!texture) throw ArtFault(SDL_GetError());
+          SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+          pieces.emplace_back(std::move(texture), pixelsOf(Matrix{.a = 2, .d = 2}(piece.box)));
+        }
         draw();
-      });
-
-      // Blurred backdrops are baked coarser than the screen, and close-ups that are zoomed into finer.
-      int width = 0;
-      SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, nullptr);
-      if (width != 2 * kStageRect.width) continue;
-      decodings.push_back(time);
+      }));
       for (int i = 0; i < 3; ++i) drawings.push_back(timeOf(draw));
     }
   }

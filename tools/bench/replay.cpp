@@ -115,7 +115,7 @@ class Replay {
     const Sight sight{place(), backdropOf(scene)};
     const bool arrives = sight != std::exchange(sight_, sight);
     const bool opens = firstRound_ && inView() && arrives && std::ranges::count(met_, sight) == 0;
-    if (opens) desktop_.screen().reset();
+    if (opens) desktop_.screen().forgetPictures();
 
     bool presented = false;
     time += timeOf([&] {
