@@ -15,7 +15,7 @@ namespace {
 
 // A large picture comes in bands, so a new view has work for several. The textures are made one by one,
 // though, so more would only hold more decoded pictures in memory.
-constexpr unsigned kMostWorkers = 6;
+constexpr unsigned kMostWorkers = 4;
 
 double areaOf(const Picture& picture) { return picture.box.width * picture.box.height; }
 
