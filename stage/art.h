@@ -37,7 +37,7 @@ struct Picture {
   std::vector<int> edges;  ///< The units of `box`, counted row by row, at which solid and clear change over.
   int width = 0;           ///< Of its pixels, or of all its bands together.
   int height = 0;
-  /// A large opaque picture is kept as bands from top to bottom, which are decoded side by side.
+  /// A large picture is kept as bands from top to bottom, which are decoded side by side.
   std::vector<Picture> bands;
 
   bool covers(Point point) const;

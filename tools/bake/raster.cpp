@@ -10,13 +10,13 @@ namespace fivedoors::bake {
 namespace {
 
 // Part of every cache key: raise it when the same drawing should bake differently.
-constexpr int kRecipe = 3;
+constexpr int kRecipe = 4;
 
 constexpr Rect kWidestReach{-800, -480, 2400, 1440};
 constexpr double kMostPixels = 2400 * 1440;
 constexpr unsigned kSolidAlpha = 102;  // 40%
-// An opaque picture with more pixels is cut into bands, which are decoded side by side: a full-screen view
-// would otherwise keep one thread busy while the others sat idle.
+// A picture with more pixels is cut into bands, which are decoded side by side: a full-screen view would
+// otherwise keep one thread busy while the others sat idle.
 constexpr int kMostBandPixels = 400'000;
 
 unsigned alphaOf(std::uint32_t argb) { return argb >> 24; }
@@ -209,10 +209,8 @@ std::string keyOf(const Order& order) {
   return key;
 }
 
-}  // namespace
-
 // Bands of whole steps, as even as those allow.
-std::vector<Picture> cutIntoBands(const Canvas& canvas, double step, const std::string& key,
+std::vector<Picture> cutIntoBands(const Canvas& canvas, double step, bool opaque, const std::string& key,
                                   const std::filesystem::path& cache) {
   const double steps = canvas.box.height / step;
   const auto count = static_cast<int>(std::ceil(static_cast<double>(canvas.pixels.size()) / kMostBandPixels));
@@ -223,13 +221,15 @@ std::vector<Picture> cutIntoBands(const Canvas& canvas, double step, const std::
     const Canvas cut = canvas.cutTo({canvas.box.x, canvas.box.y + top, canvas.box.width, bottom - top});
     const Picture& made = bands.emplace_back(Picture{.file = key + '-' + std::to_string(band + 1) + ".webp",
                                                      .box = cut.box,
-                                                     .opaque = true,
+                                                     .opaque = opaque,
                                                      .width = cut.width,
                                                      .height = cut.height});
     writeFile(cache / made.file, toWebP(cut));
   }
   return bands;
 }
+
+}  // namespace
 
 Picture rasterize(const Order& order, const std::filesystem::path& cache) {
   // Bounds and mask are kept beside the pixels, as a pack of one picture.
@@ -254,8 +254,8 @@ Picture rasterize(const Order& order, const std::filesystem::path& cache) {
       .edges = edgesOf(canvas),
       .width = canvas.width,
       .height = canvas.height};
-  if (picture.opaque && canvas.pixels.size() > kMostBandPixels) {
-    picture.bands = cutIntoBands(canvas, step, key, cache);
+  if (canvas.pixels.size() > kMostBandPixels) {
+    picture.bands = cutIntoBands(canvas, step, picture.opaque, key, cache);
     picture.file.clear();
   } else {
     writeFile(cache / picture.file, toWebP(canvas));
