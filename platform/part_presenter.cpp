@@ -56,14 +56,31 @@ PartPresenter::PartPresenter(SDL_Renderer* renderer) {
 }
 
 // The window's buffer counts its rows from the bottom. It is never swapped, so it keeps what was drawn.
-void PartPresenter::present(const SDL_Rect& part) const {
+void PartPresenter::present(const SDL_Rect& part) {
   SDL_RenderFlush(renderer_);
-  SDL_Rect window{};
-  SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
-  SDL_Rect shown{};
-  if (SDL_IntersectRect(&part, &window, &shown)) {
-    copy_(display_, drawable_, shown.x, window.h - shown.y - shown.h, shown.w, shown.h);
+  SDL_Point output{};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  if (output.x != output_.x || output.y != output_.y) {
+    // The buffer takes the size that the window has, which is not always the one that SDL gives it: with no
+    // window manager to do it, a window asked to fill the screen keeps its size. Copying from beyond the
+    // buffer is an error that ends the program.
+    output_ = output;
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(static_cast<Display*>(display_), drawable_, &root, &x, &y, &width, &height, &border, &depth);
+    buffer_ = {0, 0, static_cast<int>(width), static_cast<int>(height)};
   }
+  const SDL_Rect whole{0, 0, output.x, output.y};
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&part, &whole, &shown)) return;
+  shown.y = output.y - shown.y - shown.h;
+  if (SDL_IntersectRect(&shown, &buffer_, &shown))
+    copy_(display_, drawable_, shown.x, shown.y, shown.w, shown.h);
 }
 
 }  // namespace fivedoors

@@ -14,7 +14,7 @@ class PartPresenter {
 
   explicit operator bool() const { return copy_ != nullptr; }
   /// `part` is in the renderer's pixels.
-  void present(const SDL_Rect& part) const;
+  void present(const SDL_Rect& part);
 
  private:
   using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
@@ -23,6 +23,8 @@ class PartPresenter {
   CopySubBuffer copy_ = nullptr;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
+  SDL_Point output_{};
+  SDL_Rect buffer_{};
 };
 
 }  // namespace fivedoors

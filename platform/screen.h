@@ -21,7 +21,10 @@ void dropHidden(Scene& scene);
 class Screen {
  public:
   Screen(SDL_Renderer* renderer, Decoder decoder)
-      : renderer_(renderer), painter_(renderer, std::move(decoder)), presenter_(renderer) {}
+      : renderer_(renderer), painter_(renderer, std::move(decoder)), presenter_(renderer) {
+    // The window's buffer has the window's size to begin with.
+    SDL_GetRendererOutputSize(renderer_, &size_.x, &size_.y);
+  }
 
   /// False if that is what it shows already.
   bool show(Scene scene);

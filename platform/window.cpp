@@ -58,8 +58,18 @@ void Window::open() {
 
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kStageRect.width / 2),
                            static_cast<int>(kStageRect.height / 2));
+  SDL_Point made{};
+  SDL_GetRendererOutputSize(renderer_.get(), &made.x, &made.y);
   setFullscreen(options_.fullscreen);
   SDL_ShowWindow(window_.get());
+  // The window's buffer takes its size when the renderer is made, and a new one only when it is swapped.
+  // Going fullscreen may have changed the size, and a screen begins with the one that the open window has.
+  SDL_Point shown{};
+  SDL_GetRendererOutputSize(renderer_.get(), &shown.x, &shown.y);
+  if (shown.x != made.x || shown.y != made.y) {
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
+  }
 }
 
 std::string Window::rendererName() const {

@@ -21,6 +21,7 @@ fail() {
 eventually() {
   local deadline=$((SECONDS + 90))
   until "${@:2}"; do
+    [[ -z $app ]] || kill -0 "$app" 2>/dev/null || fail "it ended while waiting: $1"
     ((SECONDS < deadline)) || fail "$1"
     sleep 0.2
   done
@@ -94,6 +95,17 @@ clicks-change-the-picture-in-software() {
   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none clicks-change-the-picture
   grep -q 'drawn with software' "$scratch/log" || fail "another renderer was used"
   [[ $(grep -c 'no sound device' "$scratch/log") == 1 ]] || fail "the missing sound is not logged once"
+}
+
+# With no window manager to make it fill the screen, the window keeps its size, which SDL does not know.
+fullscreen-and-back() {
+  start --fullscreen
+  eventually "the splash never ends" still
+  xdotool key --window "$window" F11
+  sleep 1
+  xdotool key --window "$window" F11
+  eventually "the picture never comes to rest" still
+  stop TERM
 }
 
 a-closed-game-is-saved() {
