@@ -1,6 +1,7 @@
 #include "platform/speaker.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "platform/quietly.h"
 
@@ -18,22 +19,78 @@ std::string fileOfEffect(std::string_view name) {
 
 }  // namespace
 
+/// The functions of the sound library. It brings some thirty libraries with it, which take longer to load
+/// than the first picture takes to draw, so it is loaded once that is up, when the device is first opened.
+struct Speaker::Mixer {
+  /// Null, with SDL's error set, where the library cannot be loaded.
+  static const Mixer* load();
+
+  decltype(&Mix_OpenAudio) openAudio;
+  decltype(&Mix_AllocateChannels) allocateChannels;
+  decltype(&Mix_CloseAudio) closeAudio;
+  decltype(&Mix_Quit) quit;
+  decltype(&Mix_LoadWAV) loadEffect;
+  decltype(&Mix_FreeChunk) freeEffect;
+  decltype(&Mix_GroupAvailable) groupAvailable;
+  decltype(&Mix_GroupOldest) groupOldest;
+  decltype(&Mix_PlayChannel) playChannel;
+  decltype(&Mix_HaltChannel) haltChannel;
+  decltype(&Mix_LoadMUS) loadMusic;
+  decltype(&Mix_FreeMusic) freeMusic;
+  decltype(&Mix_PlayMusic) playMusic;
+  decltype(&Mix_PlayingMusic) playingMusic;
+};
+
+const Speaker::Mixer* Speaker::Mixer::load() {
+  static const std::optional<Mixer> loaded = []() -> std::optional<Mixer> {
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");  // For as long as the program runs.
+    if (library == nullptr) return std::nullopt;
+    Mixer mixer{};
+    bool found = true;
+    const auto bind = [&](auto& function, const char* name) {
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(library, name));
+      found = found && function != nullptr;
+    };
+    bind(mixer.openAudio, "Mix_OpenAudio");
+    bind(mixer.allocateChannels, "Mix_AllocateChannels");
+    bind(mixer.closeAudio, "Mix_CloseAudio");
+    bind(mixer.quit, "Mix_Quit");
+    bind(mixer.loadEffect, "Mix_LoadWAV");
+    bind(mixer.freeEffect, "Mix_FreeChunk");
+    bind(mixer.groupAvailable, "Mix_GroupAvailable");
+    bind(mixer.groupOldest, "Mix_GroupOldest");
+    bind(mixer.playChannel, "Mix_PlayChannel");
+    bind(mixer.haltChannel, "Mix_HaltChannel");
+    bind(mixer.loadMusic, "Mix_LoadMUS");
+    bind(mixer.freeMusic, "Mix_FreeMusic");
+    bind(mixer.playMusic, "Mix_PlayMusic");
+    bind(mixer.playingMusic, "Mix_PlayingMusic");
+    return found ? std::optional(mixer) : std::nullopt;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
 Speaker::~Speaker() {
   if (open_ != true) return;
   stop();
   effects_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  mixer_->closeAudio();
+  mixer_->quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Speaker::ready() {
   if (open_.has_value()) return *open_;
-  open_ = quietly([] { return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0; });
+  mixer_ = Mixer::load();
+  open_ = mixer_ != nullptr && quietly([this] {
+            return mixer_->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+          });
   if (*open_) {
-    Mix_AllocateChannels(kEffectsAtOnce);
+    mixer_->allocateChannels(kEffectsAtOnce);
   } else {
-    log_(std::string("no sound device, so playing without sound: ") + Mix_GetError());
+    log_(std::string(mixer_ != nullptr ? "no sound device" : "no sound library") +
+         ", so playing without sound: " + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);  // Or it would go on looking for one.
   }
   return *open_;
@@ -42,32 +99,34 @@ bool Speaker::ready() {
 void Speaker::playEffect(std::string_view name) {
   if (!ready()) return;
   const auto file = folder_ / fileOfEffect(name);
-  auto& effect = effects_[file];
-  if (!effect) effect.reset(Mix_LoadWAV(file.c_str()));
-  if (!effect) return report(file);
+  auto effect = effects_.try_emplace(file, nullptr, mixer_->freeEffect).first;
+  if (!effect->second) effect->second.reset(mixer_->loadEffect(file.c_str()));
+  if (!effect->second) return report(file);
 
   constexpr int kAny = -1;
-  const int free = Mix_GroupAvailable(kAny);
-  Mix_PlayChannel(free != -1 ? free : Mix_GroupOldest(kAny), effect.get(), /*loops=*/0);
+  const int free = mixer_->groupAvailable(kAny);
+  mixer_->playChannel(free != -1 ? free : mixer_->groupOldest(kAny), effect->second.get(), /*loops=*/0);
 }
 
 void Speaker::playMusic(std::string_view pack) {
   if (!ready()) return;
   constexpr int kForEver = -1;
   const auto file = folder_ / (std::string(pack) + ".ogg");
-  music_.reset(Mix_LoadMUS(file.c_str()));
-  if (!music_ || Mix_PlayMusic(music_.get(), kForEver) != 0) report(file);
+  music_ = {mixer_->loadMusic(file.c_str()), mixer_->freeMusic};
+  if (!music_ || mixer_->playMusic(music_.get(), kForEver) != 0) report(file);
 }
+
+bool Speaker::musicPlaying() const { return music_ && mixer_->playingMusic() != 0; }
 
 void Speaker::stop() {
   if (open_ != true) return;
   constexpr int kAllChannels = -1;
-  Mix_HaltChannel(kAllChannels);
+  mixer_->haltChannel(kAllChannels);
   music_.reset();
 }
 
 void Speaker::report(const std::filesystem::path& file) const {
-  log_("cannot play " + file.string() + ": " + Mix_GetError());
+  log_("cannot play " + file.string() + ": " + SDL_GetError());
 }
 
 }  // namespace fivedoors

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,6 +8,9 @@
 #include <string_view>
 
 #include "platform/log.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace fivedoors {
 
@@ -27,22 +28,20 @@ class Speaker {
   void playEffect(std::string_view name);
   /// Loops from its start, in place of any music that plays.
   void playMusic(std::string_view pack);
-  bool musicPlaying() const { return music_ && Mix_PlayingMusic() != 0; }
+  bool musicPlaying() const;
   void stop();
 
  private:
-  struct Free {
-    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-  };
+  struct Mixer;
 
   void report(const std::filesystem::path& file) const;
 
   std::filesystem::path folder_;
   Log log_;
+  const Mixer* mixer_ = nullptr;  // Once the device is open.
   std::optional<bool> open_;
-  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Free>> effects_;
-  std::unique_ptr<Mix_Music, Free> music_;
+  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> effects_;
+  std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)> music_{nullptr, nullptr};
 };
 
 }  // namespace fivedoors

@@ -1,5 +1,6 @@
 #include "platform/speaker.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
