@@ -32,7 +32,10 @@ Desktop::Desktop(const DesktopOptions& options, const Settings& settings)
   std::signal(SIGPIPE, SIG_IGN);
 #ifdef __GLIBC__
   // Left to itself, the allocator keeps the memory of dropped pictures, in a heap for each decoding thread.
+  // Large blocks go back to the system when they are freed, and the threads share one heap: the decoders
+  // allocate little else, and one heap holds the smaller pictures with less room wasted between them.
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
