@@ -84,6 +84,7 @@ class Replay {
     if (verb == "again") {
       result_.megabytesOnce = peakMegabytes(usage());
       firstRound_ = false;
+      met_.clear();
     }
   }
 
@@ -114,8 +115,13 @@ class Replay {
     // and faint at first, as it zooms in.
     const Sight sight{place(), backdropOf(scene)};
     const bool arrives = sight != std::exchange(sight_, sight);
-    const bool opens = firstRound_ && inView() && arrives && std::ranges::count(met_, sight) == 0;
-    if (opens) desktop_.screen().forgetPictures();
+    // Both rounds meet each view and close-up with a cold cache, so that they do the same work.
+    const bool meets = inView() && arrives && std::ranges::count(met_, sight) == 0;
+    if (meets) {
+      desktop_.screen().forgetPictures();
+      met_.push_back(sight);
+    }
+    const bool opens = meets && firstRound_;
 
     bool presented = false;
     time += timeOf([&] {
@@ -123,7 +129,6 @@ class Replay {
       if (presented) finishDrawing(desktop_.window().renderer());
     });
     if (opens) {
-      met_.push_back(sight);
       opens_[sight.place] = std::max(opens_[sight.place], time);
     } else if (firstRound_ && presented && !arrives) {
       const auto [known, added] = placeNumbers_.try_emplace(sight.place, places_.size());
@@ -182,7 +187,7 @@ class Replay {
 
   bool firstRound_ = true;
   Sight sight_;
-  std::vector<Sight> met_;
+  std::vector<Sight> met_;  // In this round.
   std::map<std::string, double> opens_;
   // The times of the frames, by the number of their place. Their room is made at the start, so that the
   // benchmark's own records take the same memory in both rounds.
