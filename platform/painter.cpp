@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <ranges>
 #include <sstream>
@@ -32,6 +36,15 @@ std::string keyOf(const Glow& glow) {
 
 Rect padded(const Rect& r, double margin) {
   return {r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin};
+}
+
+// The allocator keeps the memory of freed pictures that lies between those still held, and what it keeps
+// grows the longer the games are played. Given back before the next pictures are decoded, it is never held
+// beside them.
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 std::vector<Point> cornersOf(const Rect& r) {
@@ -147,13 +160,17 @@ void Painter::prepare(const Scene& scene) {
   // Old pictures go before the new ones are decoded, so that both are never in memory together. A renderer
   // may let go of a destroyed texture only when it next draws, so what it holds back is drawn first.
   makeRoom(coming, missing);
-  if (!missing.empty()) SDL_RenderFlush(renderer_);
+  if (!missing.empty()) {
+    SDL_RenderFlush(renderer_);
+    if (std::exchange(dropped_, false)) giveBackFreeMemory();
+  }
   for (const Picture* picture : missing) decoder_.order(*picture);
   // Each becomes a texture as soon as it is decoded, while the others are still being decoded.
   while (std::optional<Decoder::Done> done = decoder_.next()) {
     sprite(done->picture->file, [&] { return std::move(done->image); });
   }
   for (const Picture* picture : missing) sprite(picture->file, [&] { return decoder_.take(*picture); });
+  dropped_ = dropped_ || !spares_.empty();
   spares_.clear();
 }
 
@@ -229,6 +246,8 @@ void Painter::makeRoom(std::size_t bytes, std::span<const Picture* const> coming
     if (const auto size = std::ranges::find(wanted, sizeOf(texture.get())); size != wanted.end()) {
       wanted.erase(size);
       spares_.push_back(std::move(texture));
+    } else {
+      dropped_ = true;
     }
   };
   for (Texture& spare : std::exchange(spares_, {})) keepIfWanted(std::move(spare));
@@ -244,6 +263,7 @@ void Painter::makeRoom(std::size_t bytes, std::span<const Picture* const> coming
 }
 
 void Painter::forgetAll() {
+  dropped_ = true;
   sprites_.clear();
   spares_.clear();
   bytes_ = 0;

@@ -64,6 +64,7 @@ class Painter {
   std::unordered_map<std::string, Sprite> sprites_;
   std::vector<Texture> spares_;  ///< Let go of, and to be filled again in this scene.
   std::size_t bytes_ = 0;
+  bool dropped_ = false;  ///< A texture went since memory was last given back.
   unsigned scenes_ = 0;
 };
 
