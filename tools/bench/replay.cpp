@@ -18,7 +18,6 @@ namespace fivedoors::bench {
 namespace {
 
 constexpr Duration kFrame = Duration(1s) / 60;
-constexpr Duration kHastyFrame = 200ms;  // Of the second round, which is only there to fill the memory.
 constexpr Duration kSettling = 2s;
 constexpr Duration kRest = 5s;
 
@@ -100,8 +99,7 @@ class Replay {
 
  private:
   void wait(Duration time) {
-    const Duration frame = firstRound_ ? kFrame : kHastyFrame;
-    for (; time > 0s; time -= frame) step([&] { stage_.advance(std::min(time, frame)); });
+    for (; time > 0s; time -= kFrame) step([&] { stage_.advance(std::min(time, kFrame)); });
   }
 
   // The scripts that `cause` sets off, and the picture that comes of them.
