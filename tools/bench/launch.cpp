@@ -5,10 +5,26 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
+#include <string>
 
 #include "tools/bench/measure.h"
 
 namespace fivedoors::bench {
+namespace {
+
+// Its most resident memory, read while it runs. What the kernel reports once it has ended adds up counts
+// that it keeps for each processor apart, and may be megabytes short.
+double peakMegabytesOf(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:"))
+      return std::stod(line.substr(line.find_first_of("0123456789"))) * 1024 / kMegabyte;
+  }
+  throw std::runtime_error("cannot read the memory of process " + std::to_string(process));
+}
+
+}  // namespace
 
 Launch launch(std::vector<std::string> command) {
   std::vector<char*> arguments;
@@ -36,11 +52,11 @@ Launch launch(std::vector<std::string> command) {
     }
   });
 
-  rusage usage{};
+  const double megabytes = peakMegabytesOf(child);
   kill(child, SIGTERM);
-  wait4(child, nullptr, 0, &usage);
+  waitpid(child, nullptr, 0);
   close(log[0]);
-  return {time, peakMegabytes(usage)};
+  return {time, megabytes};
 }
 
 }  // namespace fivedoors::bench

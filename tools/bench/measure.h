@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,10 +30,6 @@ inline double percentile(std::vector<double> values, double share) {
 }
 
 inline double median(const std::vector<double>& values) { return percentile(values, 0.5); }
-
-inline double peakMegabytes(const rusage& usage) {
-  return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
-}
 
 /// Does the work in a copy of this process, which leaves this one's memory and SDL untouched.
 void inChildProcess(const char* failure, const auto& work) {

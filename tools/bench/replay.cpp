@@ -13,6 +13,7 @@
 #include "shell/ads.h"
 #include "tools/bench/journey.h"
 #include "tools/bench/measure.h"
+#include "tools/bench/peak_memory.h"
 
 namespace fivedoors::bench {
 namespace {
@@ -20,12 +21,6 @@ namespace {
 constexpr Duration kFrame = Duration(1s) / 60;
 constexpr Duration kSettling = 2s;
 constexpr Duration kRest = 5s;
-
-rusage usage() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage;
-}
 
 double processorTime() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -81,7 +76,7 @@ class Replay {
     if (verb == "rest" && firstRound_) rest();
     if (verb == "finished") expectFinalPage();
     if (verb == "again") {
-      result_.megabytesOnce = peakMegabytes(usage());
+      result_.megabytesOnce = memory_.megabytes();
       firstRound_ = false;
       met_.clear();
     }
@@ -93,7 +88,7 @@ class Replay {
     for (const auto& [place, time] : std::span(frames_).first(framesMeasured_)) {
       result_.frames[places_[place]].push_back(time);
     }
-    result_.megabytesTwice = peakMegabytes(usage());
+    result_.megabytesTwice = memory_.megabytes();
     return result_;
   }
 
@@ -143,8 +138,10 @@ class Replay {
       while (stage_.clock().now() < end) desktop_.turn(stage_);
     };
     runUntil(start + kSettling);
+    memory_.pause(true);
     const double before = processorTime();
     const double time = timeOf([&] { runUntil(start + kSettling + kRest); });
+    memory_.pause(false);
     const double percent = 100 * (processorTime() - before) / time;
     if (percent > result_.idlePercent)
       std::tie(result_.idlePercent, result_.idlePlace) = std::pair(percent, place());
@@ -178,6 +175,7 @@ class Replay {
     return name.str();
   }
 
+  PeakMemory memory_;  // First, so that it sees all that the app takes.
   Library library_{artFolder()};
   QuietDesktop desktop_;
   App app_{desktop_, library_, kSettings};
