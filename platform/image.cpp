@@ -2,10 +2,14 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <webp/decode.h>
 
 #include <array>
-#include <fstream>
+#include <span>
 #include <vector>
 
 namespace fivedoors {
@@ -17,6 +21,59 @@ Surface owned(SDL_Surface* surface) {
   if (surface == nullptr) throw ArtFault(SDL_GetError());
   return {surface, SDL_FreeSurface};
 }
+
+// Decoded pixels live only until their texture is made. In memory of their own, apart from the heap, they go
+// back to the system the moment they are freed. In the heap they would mostly take room left free there, as
+// the games are played, and leave it in use until the heap is next trimmed.
+void freeMapped(SDL_Surface* surface) {
+  void* pixels = surface->pixels;
+  const auto bytes = static_cast<std::size_t>(surface->pitch) * surface->h;
+  SDL_FreeSurface(surface);
+  munmap(pixels, bytes);
+}
+
+Surface mapped(int width, int height, Uint32 format) {
+  const auto bytes = static_cast<std::size_t>(width) * height * 4;
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) throw ArtFault("out of memory");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, format);
+  if (surface == nullptr) {
+    munmap(pixels, bytes);
+    throw ArtFault(SDL_GetError());
+  }
+  return {surface, freeMapped};
+}
+
+// A file's bytes, read where the system keeps them: they are not copied, and are let go of as the pixels are.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return;
+    opened_ = true;
+    struct stat status {};
+    if (fstat(file, &status) == 0 && status.st_size > 0) {
+      const auto size = static_cast<std::size_t>(status.st_size);
+      if (void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0); bytes != MAP_FAILED) {
+        bytes_ = {static_cast<const std::uint8_t*>(bytes), size};
+      }
+    }
+    close(file);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (!bytes_.empty()) munmap(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size());
+  }
+
+  bool opened() const { return opened_; }
+  /// Empty if the file is, or if it cannot be read.
+  std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+ private:
+  bool opened_ = false;
+  std::span<const std::uint8_t> bytes_;
+};
 
 Surface blank(int width, int height) {
   return owned(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -98,17 +155,16 @@ Image imageOf(const Picture& picture, const std::filesystem::path& art) {
   }
 
   // Decoded straight into the form that the renderer takes, with no copy in between.
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  if (!stream) throw fault("it cannot be opened");
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.tellg()));
-  stream.seekg(0).read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  const MappedFile data(file);
+  if (!data.opened()) throw fault("it cannot be opened");
+  const std::span<const std::uint8_t> bytes = data.bytes();
   int width = 0;
   int height = 0;
-  if (!stream || !WebPGetInfo(data.data(), data.size(), &width, &height)) throw fault("it is not a picture");
-  Surface decoded = owned(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888));
+  if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height)) throw fault("it is not a picture");
+  Surface decoded = mapped(width, height, SDL_PIXELFORMAT_ABGR8888);
   auto* pixels = static_cast<std::uint8_t*>(decoded->pixels);
-  const auto bytes = static_cast<std::size_t>(decoded->pitch) * height;
-  if (WebPDecodeRGBAInto(data.data(), data.size(), pixels, bytes, decoded->pitch) == nullptr) {
+  const auto size = static_cast<std::size_t>(decoded->pitch) * height;
+  if (WebPDecodeRGBAInto(bytes.data(), bytes.size(), pixels, size, decoded->pitch) == nullptr) {
     throw fault("it is damaged");
   }
   return {std::move(decoded), picture.box};

@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <webp/encode.h>
 
 #include <deque>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -21,6 +23,19 @@ class DecoderTest : public testing::Test {
     SDL_FillRect(surface.get(), nullptr, colour);
     const std::string file = std::to_string(pictures.size()) + ".png";
     IMG_SavePNG(surface.get(), (art / file).c_str());
+    return pictures.emplace_back(Picture{.file = file, .box = {0, 0, double(width), double(height)}});
+  }
+
+  /// The same in the form of the baked art.
+  const Picture& webp(int width, int height, Uint32 colour) {
+    const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, colour | 0xFF000000);
+    std::uint8_t* bytes = nullptr;
+    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                                    width, height, 4 * width, &bytes);
+    const std::string file = std::to_string(pictures.size()) + ".webp";
+    std::ofstream(art / file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
+    WebPFree(bytes);
     return pictures.emplace_back(Picture{.file = file, .box = {0, 0, double(width), double(height)}});
   }
 
@@ -71,6 +86,31 @@ TEST_F(DecoderTest, APictureThatCannotBeReadIsNamedWhenItComesOut) {
   int left = 0;
   while (decoder.next()) ++left;
   EXPECT_LE(left, 1);  // The other one, if the fault came out first.
+}
+
+TEST_F(DecoderTest, AWebPictureIsDecodedAndOneThatIsDamagedIsNamed) {
+  const Picture& whole = webp(300, 200, 0x3060A0);
+  const Image image = decoder.take(whole);
+  EXPECT_EQ(image.surface->w, 300);
+  EXPECT_EQ(image.surface->h, 200);
+  EXPECT_EQ(colourOf(image), 0x3060A0U);
+
+  std::ifstream in(art / whole.file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const struct {
+    std::string file;
+    std::string bytes;
+    std::string why;
+  } damaged[] = {{"empty.webp", "", "not a picture"},
+                 {"text.webp", "{\"not\": \"a picture\"}", "not a picture"},
+                 {"cut.webp", bytes.substr(0, bytes.size() / 2), "cannot read the picture"},
+                 {"gone.webp", {}, "cannot be opened"}};
+  for (const auto& [file, content, why] : damaged) {
+    if (file != "gone.webp") std::ofstream(art / file, std::ios::binary) << content;
+    const Picture& picture = pictures.emplace_back(Picture{.file = file, .box = {0, 0, 300, 200}});
+    EXPECT_THAT([&] { decoder.take(picture); }, testing::ThrowsMessage<ArtFault>(testing::AllOf(
+                                                    testing::HasSubstr(file), testing::HasSubstr(why))));
+  }
 }
 
 }  // namespace
