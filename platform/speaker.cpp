@@ -88,12 +88,25 @@ bool Speaker::ready() {
           });
   if (*open_) {
     mixer_->allocateChannels(kEffectsAtOnce);
+    loadEffects();
   } else {
     log_(std::string(mixer_ != nullptr ? "no sound device" : "no sound library") +
          ", so playing without sound: " + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);  // Or it would go on looking for one.
   }
   return *open_;
+}
+
+// They are few and short. Read now, no tap waits for the disk, and they take as much memory at the start as
+// after every game has been played.
+void Speaker::loadEffects() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    if (entry.path().extension() != ".wav") continue;
+    if (Mix_Chunk* effect = mixer_->loadEffect(entry.path().c_str())) {
+      effects_.try_emplace(entry.path(), effect, mixer_->freeEffect);
+    }
+  }
 }
 
 void Speaker::playEffect(std::string_view name) {

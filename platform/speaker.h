@@ -34,6 +34,7 @@ class Speaker {
  private:
   struct Mixer;
 
+  void loadEffects();
   void report(const std::filesystem::path& file) const;
 
   std::filesystem::path folder_;

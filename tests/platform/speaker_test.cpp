@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/art_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fivedoors {
 namespace {
@@ -55,6 +56,25 @@ TEST_F(SpeakerTest, EffectsOverlapOverTheMusicUntilAllIsStopped) {
   EXPECT_EQ(Mix_Playing(kAllChannels), 0);
   EXPECT_FALSE(Mix_PlayingMusic());
   EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(SpeakerTest, TheEffectsAreReadAsTheDeviceOpensSoThatATapNeverWaitsForTheDisk) {
+  const ScratchFolder art;
+  std::filesystem::create_directory(art / "sounds");
+  for (const char* file : {"click.wav", "fix.wav"}) {
+    std::filesystem::copy_file(artFolder() / "sounds" / file, art / "sounds" / file);
+  }
+  Speaker early{art.path(), [this](const std::string& line) { log.push_back(line); }};
+  ASSERT_TRUE(early.ready());
+  std::filesystem::remove_all(art / "sounds");
+
+  early.playEffect("click");
+  early.playEffect("fix");
+  EXPECT_EQ(Mix_Playing(kAllChannels), 2);
+  early.playEffect("object");  // Never there.
+  EXPECT_EQ(Mix_Playing(kAllChannels), 2);
+  EXPECT_THAT(log, ElementsAre(HasSubstr("object.wav")));
+  early.stop();
 }
 
 TEST_F(SpeakerTest, WithoutASoundDeviceItLogsOneLine) {
