@@ -44,7 +44,7 @@ Surface mapped(int width, int height, Uint32 format) {
   return {surface, freeMapped};
 }
 
-// A file's bytes, read where the system keeps them: they are not copied, and are let go of as the pixels are.
+// A file's bytes, read where the system keeps them: they are not copied, and go as soon as they are decoded.
 class MappedFile {
  public:
   explicit MappedFile(const std::filesystem::path& path) {
