@@ -31,11 +31,16 @@ void castExaminePages(vorn4& game) {
   game.clip.cast("white-paper-page", cluePage(&MyVar4::whiteclick));
   game.clip.cast("clue-paper-page", cluePage(&MyVar4::clueclick));
 
+  // Its icon in the bar shows it cut open from the cut on, also after a resume.
+  game.clip.cast<StagedLook>("parcel-icon-look", {.stages = {&MyVar4::knife_hit}});
   game.clip.cast("parcel-page", [&game](Clip& page) {
     page.add<ItemSpot>({.object = Object::knife,
                         .used = &MyVar4::knife_hit,
                         .reveal = {.last = 2},
-                        .also = uncovers(page, "wrapping")});
+                        .also = {.then = [&game, &page] {
+                          page["wrapping"].gotoAndPlay(2);
+                          game.pannals.icon(Object::boxedObject)["look"].gotoAndStop(2);
+                        }}});
     page.add<ItemSpot>({.frame = 2,
                         .object = Object::nut,
                         .used = &MyVar4::nut_hit,

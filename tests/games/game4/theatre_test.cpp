@@ -19,11 +19,18 @@ TEST_F(Theatre, TheFortuneTellerTakesTokensAsTheyAreFound) {
   EXPECT_TRUE(player().solve());
 }
 
-TEST_F(Theatre, TheParcelRefusesTheNutUntilItHasBeenCutOpen) {
+TEST_F(Theatre, TheParcelRefusesTheNutUntilItHasBeenCutOpenAndItsIconShowsTheCut) {
   reach("knife_hit", {.page = Object::boxedObject});
   player().apply(Object::nut, "w1");
   EXPECT_TRUE(holds(Object::nut));
+  const auto parcelLook = [this] { return play.game().pannals.icon(Object::boxedObject)["look"].frame(); };
+  EXPECT_EQ(parcelLook(), 1);
   player().apply(Object::knife, "w1");
+  EXPECT_EQ(parcelLook(), 2);
+  play.saveAndResume();
+  EXPECT_EQ(parcelLook(), 2);
+
+  player().go({.page = Object::boxedObject});
   player().apply(Object::nut, "w1");
   player().tap("sis");
   EXPECT_THAT(play.game().array, testing::ElementsAre(Object::cutter, Object::axeHandle));
