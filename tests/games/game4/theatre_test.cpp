@@ -19,22 +19,39 @@ TEST_F(Theatre, TheFortuneTellerTakesTokensAsTheyAreFound) {
   EXPECT_TRUE(player().solve());
 }
 
-TEST_F(Theatre, TheParcelRefusesTheNutUntilItHasBeenCutOpenAndItsIconShowsTheCut) {
+TEST_F(Theatre, TheParcelRefusesTheNutUntilItHasBeenCutOpen) {
   reach("knife_hit", {.page = Object::boxedObject});
   player().apply(Object::nut, "w1");
   EXPECT_TRUE(holds(Object::nut));
-  const auto parcelLook = [this] { return play.game().pannals.icon(Object::boxedObject)["look"].frame(); };
-  EXPECT_EQ(parcelLook(), 1);
   player().apply(Object::knife, "w1");
-  EXPECT_EQ(parcelLook(), 2);
-  play.saveAndResume();
-  EXPECT_EQ(parcelLook(), 2);
-
-  player().go({.page = Object::boxedObject});
   player().apply(Object::nut, "w1");
   player().tap("sis");
   EXPECT_THAT(play.game().array, testing::ElementsAre(Object::cutter, Object::axeHandle));
   EXPECT_FALSE(play.game().pageShows());
+}
+
+TEST_F(Theatre, AnExaminedObjectsIconShowsItAsItsPageLeftIt) {
+  struct Step {
+    std::string_view name;
+    int examined;
+    int used;  ///< 0 for a plain tap.
+  };
+  for (const auto& [name, examined, used] :
+       {Step{"letterclick", Object::letter, 0}, Step{"lipclick", Object::lipstick, 0},
+        Step{"knife_hit", Object::boxedObject, Object::knife},
+        Step{"blade_hit", Object::axeHandle, Object::blade}}) {
+    const auto look = [this, examined] { return play.game().pannals.icon(examined)["look"].frame(); };
+    reach(name, {.page = examined});
+    EXPECT_EQ(look(), 1) << name;
+    if (used == 0) {
+      player().tap("w1");
+    } else {
+      player().apply(used, "w1");
+    }
+    EXPECT_EQ(look(), 2) << name;
+    play.saveAndResume();
+    EXPECT_EQ(look(), 2) << name;
+  }
 }
 
 TEST_F(Theatre, TheOpenBookHoldsTheWayBackButNotTheWayOn) {
