@@ -30,6 +30,30 @@ TEST_F(Theatre, TheParcelRefusesTheNutUntilItHasBeenCutOpen) {
   EXPECT_FALSE(play.game().pageShows());
 }
 
+TEST_F(Theatre, AnExaminedObjectsIconShowsItAsItsPageLeftIt) {
+  struct Step {
+    std::string_view name;
+    int examined;
+    int used;  ///< 0 for a plain tap.
+  };
+  for (const auto& [name, examined, used] :
+       {Step{"letterclick", Object::letter, 0}, Step{"lipclick", Object::lipstick, 0},
+        Step{"knife_hit", Object::boxedObject, Object::knife},
+        Step{"blade_hit", Object::axeHandle, Object::blade}}) {
+    const auto look = [this, examined] { return play.game().pannals.icon(examined)["look"].frame(); };
+    reach(name, {.page = examined});
+    EXPECT_EQ(look(), 1) << name;
+    if (used == 0) {
+      player().tap("w1");
+    } else {
+      player().apply(used, "w1");
+    }
+    EXPECT_EQ(look(), 2) << name;
+    play.saveAndResume();
+    EXPECT_EQ(look(), 2) << name;
+  }
+}
+
 TEST_F(Theatre, TheOpenBookHoldsTheWayBackButNotTheWayOn) {
   player().go(kPlaybill);
   player().tap("book.cc");
