@@ -23,7 +23,8 @@ constexpr auto kNetworkLookPeriod = 1s;
 Desktop::Desktop(const DesktopOptions& options, const Settings& settings)
     : art_(options.art),
       settings_(settings),
-      stores_(options.data, std::bind_front(&Desktop::log, this)),
+      data_(options.data, std::bind_front(&Desktop::log, this)),
+      stores_(data_.path(), std::bind_front(&Desktop::log, this)),
       window_(options.window),
       speaker_(art_, std::bind_front(&Desktop::log, this)),
       knownInterfaces_(networkInterfaces()) {
