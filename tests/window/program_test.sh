@@ -149,7 +149,8 @@ a-bad-start-is-told-in-one-line() {
 
 # A mistyped name would otherwise start with the defaults, as if there were no settings.
 a-mistyped-settings-file-is-refused() {
-  refuses "there is no $scratch/config/fivedoors/settings.tom\b" "$program" --settings "$scratch/config/fivedoors/settings.tom"
+  local mistyped=$XDG_CONFIG_HOME/fivedoors/settings.tom
+  refuses "there is no $mistyped\b" "$program" --settings "$mistyped"
   refuses '--settings names no file' "$program" --settings ''
 }
 
@@ -200,10 +201,13 @@ an-install-that-sudo-refuses-says-what-to-run() {
   chmod 755 "$fake"/*
   local common
   common=$(cd "$(dirname "$0")/../../scripts" && pwd)/common.sh
-  if "${as_player[@]}" env PATH="$fake:$PATH" bash -c 'source "$1" && install_packages g++ xvfb' play "$common" 2>"$scratch/said"; then
+  # shellcheck disable=SC2016  # expanded by the inner shell
+  if "${as_player[@]}" env PATH="$fake:$PATH" bash -c 'source "$1" && install_packages g++ xvfb' play "$common" \
+    2>"$scratch/said"; then
     fail "it went on"
   fi
-  tail -n 1 "$scratch/said" | grep -q 'g++ xvfb.*as root, run: apt-get install g++ xvfb$' || fail "it does not say what to run"
+  tail -n 1 "$scratch/said" | grep -q 'g++ xvfb.*as root, run: apt-get install g++ xvfb$' ||
+    fail "it does not say what to run"
 }
 
 an-installation-runs-from-anywhere() {
