@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "platform/art_folder.h"
@@ -26,8 +27,11 @@ int main(int argc, char** argv) try {
           ->type_name("FILE");
   CLI11_PARSE(command, argc, argv);
 
+  // Without --settings the defaults hold when there is no file, but a file that is named and missing is most
+  // likely mistyped.
+  if (*namesSettings && settingsFile.empty()) throw std::runtime_error("--settings names no file");
   if (*namesSettings && !exists(settingsFile)) {
-    std::cerr << "there is no " << settingsFile.string() << ", so the default settings hold\n";
+    throw std::runtime_error("there is no " + settingsFile.string() + " to read the settings from");
   }
   const Settings settings = readSettings(settingsFile, options.art);
   requirePacks(options.art);

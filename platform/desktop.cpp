@@ -23,8 +23,9 @@ constexpr auto kNetworkLookPeriod = 1s;
 Desktop::Desktop(const DesktopOptions& options, const Settings& settings)
     : art_(options.art),
       settings_(settings),
-      stores_(options.data, std::bind_front(&Desktop::log, this)),
-      window_(options.window),
+      data_(options.data, std::bind_front(&Desktop::log, this)),
+      stores_(data_.path(), std::bind_front(&Desktop::log, this)),
+      window_(options.window, std::bind_front(&Desktop::log, this)),
       speaker_(art_, std::bind_front(&Desktop::log, this)),
       knownInterfaces_(networkInterfaces()) {
   // SDL turns SIGTERM into its quit event. A terminal that closes should leave time to save as well.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/data_folder.h"
 #include "platform/file_store.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
@@ -23,6 +24,7 @@ struct DesktopOptions {
 /// The real device: a window, a speaker, files, and the real clock.
 class Desktop : public Device {
  public:
+  /// Throws std::runtime_error, in one line, if its data folder cannot be written or another app holds it.
   Desktop(const DesktopOptions& options, const Settings& settings);
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -60,6 +62,7 @@ class Desktop : public Device {
 
   std::filesystem::path art_;
   Settings settings_;
+  DataFolder data_;
   FileStores stores_;
   Window window_;
   std::optional<Screen> screen_;  // Once the window is open.

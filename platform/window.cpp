@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -10,17 +13,29 @@
 namespace fivedoors {
 namespace {
 
-double scaleForScreen() {
-  constexpr double kMostOfIt = 0.92;
+constexpr double kMostOfIt = 0.92;  // Of the screen, which leaves room for a title bar and a panel.
+
+/// Of the stage, in steps at which both sides are whole pixels.
+double largestScaleOnScreen() {
+  constexpr double kStep = 1.0 / 160;
   SDL_Rect screen{};
   SDL_GetDisplayUsableBounds(0, &screen);
+  const double most =
+      std::min(kMostOfIt * screen.w / kStageRect.width, kMostOfIt * screen.h / kStageRect.height);
+  return std::floor(most / kStep) * kStep;
+}
+
+double scaleForScreen(double largest) {
   for (const double scale : {2.0, 1.5, 1.25}) {
-    if (scale * kStageRect.width <= kMostOfIt * screen.w &&
-        scale * kStageRect.height <= kMostOfIt * screen.h) {
-      return scale;
-    }
+    if (scale <= largest) return scale;
   }
   return 1;
+}
+
+std::string shortly(double number) {
+  std::ostringstream out;
+  out << number;
+  return out.str();
 }
 
 // Without a display SDL falls back on drivers that show nothing, which only a developer would ask for.
@@ -47,7 +62,16 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_Quit(); }
 
 void Window::open() {
-  const double scale = options_.scale > 0 ? options_.scale : scaleForScreen();
+  const double largest = largestScaleOnScreen();
+  double scale = options_.scale > 0 ? options_.scale : scaleForScreen(largest);
+  if (options_.scale > largest && largest > 0) {
+    scale = largest;
+    if (log_) {
+      log_("a window at --scale " + shortly(options_.scale) + " would not fit the screen, so it opens at " +
+           std::to_string(static_cast<int>(kStageRect.width * scale)) + " by " +
+           std::to_string(static_cast<int>(kStageRect.height * scale)));
+    }
+  }
   const auto width = static_cast<int>(kStageRect.width * scale);
   const auto height = static_cast<int>(kStageRect.height * scale);
   // Hidden at first, as choosing a renderer may make the window anew.

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "platform/log.h"
 #include "stage/clock.h"
 #include "stage/geometry.h"
 
@@ -13,14 +15,16 @@ namespace fivedoors {
 
 struct WindowOptions {
   bool fullscreen = false;
-  double scale = 0;  ///< Of the stage. 0 takes the largest that suits the screen.
+  double scale = 0;  ///< Of the stage. 0 takes the largest that suits the screen; more than fits is cut down.
 };
 
 /// The app's window with its renderer, blank until something draws in it.
 class Window {
  public:
   /// Throws std::runtime_error if there is no display.
-  explicit Window(const WindowOptions& options) : options_(options) {}
+  /// The log is told when the window must be made smaller than asked, to fit the screen.
+  explicit Window(const WindowOptions& options, Log log = nullptr)
+      : options_(options), log_(std::move(log)) {}
 
   /// Puts it on the screen, which is the slow part of the app's start. All below needs it open.
   void open();
@@ -46,6 +50,7 @@ class Window {
   };
 
   WindowOptions options_;
+  Log log_;
   Video video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};

@@ -44,7 +44,7 @@ install_packages() {
   # One broken source among the user's must not stop an install that the others can serve.
   "${as_root[@]}" apt-get update || true
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" ||
-    fail "the packages could not be installed"
+    fail "the packages ${missing[*]} could not be installed; as root, run: apt-get install ${missing[*]}"
 }
 
 # build PRESET FOLDER [OPTIONS FOR THE BUILD]
