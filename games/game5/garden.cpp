@@ -57,7 +57,10 @@ void castGarden(vorn5& game) {
   castSlot(game, "well-slot", &MyVar5::wheelbucket_hitted);
   game.clip.cast("well", well);
 
-  game.clip.cast<CluePeek>("stump-slot", {.seen = &MyVar5::seen3});
+  game.clip.cast("stump-slot", [](Clip& stump) {
+    stump.add<CloseUp>({.lying = {{"sk", &MyVar5::oil_taken}}});
+    stump.add<CluePeek>({.seen = &MyVar5::seen3});
+  });
   game.clip.cast<ItemPickup>("oil-pickup", {.items = {{"sk", Object::oil, &MyVar5::oil_taken}}});
 
   castSlot(game, "toad-slot", &MyVar5::fly_hitted,

@@ -44,6 +44,34 @@ TEST_F(Marsh, TheAnimalsStayInSightAfterInputHasComeBack) {
   EXPECT_EQ(leaves.frame(), leaves.frames());
 }
 
+TEST_F(Marsh, AViewShowsWhatItsCloseUpsHoldUntilItIsTaken) {
+  struct Lying {
+    std::string step;
+    Where closeUp;
+    std::string inView;
+  };
+  const std::array lying{Lying{"oil_taken", {"f1", 3}, "m3.sk"}, Lying{"stick_taken1", {"f3", 2}, "m2.sk"}};
+  const auto inSight = [this](const Lying& thing) {
+    player().backOut();
+    player().go({thing.closeUp.view});
+    try {
+      return player().clip(thing.inView).showing();
+    } catch (const Stuck&) {
+      return false;
+    }
+  };
+  for (const Lying& thing : lying) {
+    player().solveUpTo(thing.step);
+    EXPECT_TRUE(inSight(thing)) << thing.step;
+    player().go(thing.closeUp);
+    player().tap("sk");
+    player().settle();
+    EXPECT_FALSE(inSight(thing)) << thing.step;
+  }
+  play.saveAndResume();
+  for (const Lying& thing : lying) EXPECT_FALSE(inSight(thing)) << thing.step << " after a resume";
+}
+
 TEST_F(Marsh, TheSnakeAndTheBearLeaveOnceAndDoNotHoldThePlayerUp) {
   struct Beast {
     std::string step;
