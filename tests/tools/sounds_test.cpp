@@ -134,6 +134,12 @@ part piano level -12 pan 1
       << "the second is not on the right";
 }
 
+TEST_F(Sounds, AKeyStruckAgainSoundsForAsLongAsItsNewNote) {
+  // The first C4 rings to the end of its bar, at 4 s; the second is held on to 6 s.
+  const Recording sound = play("tempo 60\nloudness -30\npart pad ring 4\n  C4:.5 -:.5 C4:5 -:1\n");
+  EXPECT_GT(levelOf(sound, 5 * kSampleRate, 6 * kSampleRate), levelOf(sound, 0, 6 * kSampleRate) - 10);
+}
+
 TEST_F(Sounds, AnEffectLastsUntilItHasDiedAwayAndFadesToNothing) {
   for (const std::string part : {"piano\n  C5:.2", "drum\n  E3:.2 B3", "slide\n  E6:.3"}) {
     SCOPED_TRACE(part);

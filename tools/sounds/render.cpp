@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -35,7 +36,8 @@ struct Event {
   }
 };
 
-// A slide in from `semitones` off that halves its distance every `time`, as steps of the pitch wheel.
+// A slide in from the instrument's scoop, a third of the way left after its time, as steps of the pitch
+// wheel.
 void scoop(const Instrument& instrument, int channel, size_t start, std::vector<Event>& events) {
   constexpr size_t kStep = 32;  // samples between moves of the wheel
   const double range = std::ceil(std::abs(instrument.scoopSemitones));
@@ -77,7 +79,18 @@ std::vector<Event> eventsOf(const Score& score) {
     }
   }
   std::stable_sort(events.begin(), events.end());
-  return events;
+  // A key struck again while it still sounds is silenced by the end of the last of its notes, not the first.
+  std::map<std::pair<int, int>, int> sounding;
+  std::vector<Event> kept;
+  for (const Event& event : events) {
+    if (event.kind != Event::bend) {
+      int& notes = sounding[{event.channel, event.key}];
+      if (event.kind == Event::on) ++notes;
+      if (event.kind == Event::off && --notes > 0) continue;
+    }
+    kept.push_back(event);
+  }
+  return kept;
 }
 
 // Each part plays on a MIDI channel, and comes out with its own echo on a pair of outputs of its own, to be
