@@ -153,11 +153,13 @@ class Synth {
   void play(size_t samples, Recording& recording) {
     constexpr size_t kBlock = 4096;
     const size_t parts = parts_.size();
-    outputs_.resize(2 * parts, std::vector<float>(kBlock));
+    // For each part: its own sound, left and right, and then its room's.
+    outputs_.resize(4 * parts, std::vector<float>(kBlock));
     std::vector<float*> out, fx;
-    for (auto& output : outputs_) out.push_back(output.data());
-    for (size_t i = 0; i < parts; ++i) {  // echo and chorus go where the part's own sound does
-      fx.insert(fx.end(), {out[2 * i], out[2 * i + 1], out[2 * i], out[2 * i + 1]});
+    for (size_t i = 0; i < parts; ++i) {
+      out.insert(out.end(), {outputs_[4 * i].data(), outputs_[4 * i + 1].data()});
+      float* const room[] = {outputs_[4 * i + 2].data(), outputs_[4 * i + 3].data()};
+      fx.insert(fx.end(), {room[0], room[1], room[0], room[1]});  // the chorus is off
     }
     while (samples > 0) {
       const size_t block = std::min(samples, kBlock);
@@ -166,8 +168,7 @@ class Synth {
                           static_cast<int>(out.size()), out.data());
       const size_t at = recording.size();
       recording.resize(at + block);
-      for (size_t p = 0; p < parts; ++p)
-        mixIn(parts_[p], outputs_[2 * p], outputs_[2 * p + 1], block, &recording[at]);
+      for (size_t p = 0; p < parts; ++p) mixIn(p, block, &recording[at]);
       samples -= block;
     }
   }
@@ -175,28 +176,47 @@ class Synth {
  private:
   static constexpr int kReverbSend = 91;
 
-  // The room's time is the reverberation's at low tones, which FluidSynth takes as a size from 0 to 1.
+  // FluidSynth takes the room as a size from 0 to 1, after which a short note on the piano dies away (by 60
+  // dB) in the time that this table gives, as measured. Its reverberation is mixed at the room's level,
+  // raised so that a room of 2 s at -12 dB leaves the echo of a short note some 22 dB under the note itself.
   void setRoom(double seconds, double decibels) {
-    constexpr double kShortest = 0.7, kLongest = 12.5;  // what the sizes 0 and 1 give
-    constexpr double kSendAtFull = 0.2;                 // of a channel's sound, at the highest send
-    fluid_settings_setnum(settings_.get(), "synth.reverb.room-size",
-                          std::clamp((seconds - kShortest) / (kLongest - kShortest), 0.0, 1.0));
+    constexpr std::array<std::array<double, 2>, 9> kTimeOfSize{{{0, .68},
+                                                                {.2, .9},
+                                                                {.4, 1.43},
+                                                                {.5, 1.57},
+                                                                {.6, 2.33},
+                                                                {.7, 2.62},
+                                                                {.8, 3.67},
+                                                                {.9, 5.62},
+                                                                {1, 8.6}}};
+    constexpr double kRaised = 19;  // dB
+    double size = seconds <= kTimeOfSize.front()[1] ? 0 : 1;
+    for (size_t i = 1; i < kTimeOfSize.size(); ++i) {
+      const auto [size0, time0] = kTimeOfSize[i - 1];
+      const auto [size1, time1] = kTimeOfSize[i];
+      if (seconds > time0 && seconds <= time1)
+        size = size0 + (size1 - size0) * (seconds - time0) / (time1 - time0);
+    }
+    fluid_settings_setnum(settings_.get(), "synth.reverb.room-size", size);
     fluid_settings_setnum(settings_.get(), "synth.reverb.damp", 0.4);
     fluid_settings_setnum(settings_.get(), "synth.reverb.width", 1);
-    fluid_settings_setnum(settings_.get(), "synth.reverb.level",
-                          std::min(1.0, gainOf(decibels) / kSendAtFull));
+    fluid_settings_setnum(settings_.get(), "synth.reverb.level", 1);
+    room_ = static_cast<float>(gainOf(decibels + kRaised));
   }
 
   // A part's sound narrows towards one side as it is panned there, and holds its loudness.
-  static void mixIn(const Part& part, const std::vector<float>& left, const std::vector<float>& right,
-                    size_t samples, std::array<float, 2>* to) {
-    const double angle = (part.pan + 1) * std::numbers::pi / 4;
-    const double gain = gainOf(part.level + part.instrument.level);
+  void mixIn(size_t part, size_t samples, std::array<float, 2>* to) const {
+    const Part& played = parts_[part];
+    const double angle = (played.pan + 1) * std::numbers::pi / 4;
+    const double gain = gainOf(played.level + played.instrument.level);
     const auto toLeft = static_cast<float>(gain * std::numbers::sqrt2 * std::cos(angle));
     const auto toRight = static_cast<float>(gain * std::numbers::sqrt2 * std::sin(angle));
-    const auto width = static_cast<float>(1 - std::abs(part.pan));
+    const auto width = static_cast<float>(1 - std::abs(played.pan));
+    const float* const sound[] = {outputs_[4 * part].data(), outputs_[4 * part + 1].data()};
+    const float* const room[] = {outputs_[4 * part + 2].data(), outputs_[4 * part + 3].data()};
     for (size_t i = 0; i < samples; ++i) {
-      const float middle = (left[i] + right[i]) / 2, side = width * (left[i] - right[i]) / 2;
+      const float left = sound[0][i] + room_ * room[0][i], right = sound[1][i] + room_ * room[1][i];
+      const float middle = (left + right) / 2, side = width * (left - right) / 2;
       to[i][0] += toLeft * (middle + side);
       to[i][1] += toRight * (middle - side);
     }
@@ -206,6 +226,7 @@ class Synth {
   std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_;
   std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
   std::vector<std::vector<float>> outputs_;
+  float room_ = 0;
 };
 
 // Plays until the last event, and then `more`.
