@@ -6,7 +6,8 @@ build_packages=(
   g++ cmake ninja-build pkgconf
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
   nlohmann-json3-dev libtomlplusplus-dev libcli11-dev
-  librsvg2-dev libwebp-dev libpugixml-dev sox libsox-fmt-base fontconfig fonts-cabin fonts-vollkorn
+  librsvg2-dev libwebp-dev libpugixml-dev sox libsox-fmt-base libfluidsynth-dev fluid-soundfont-gm
+  fontconfig fonts-cabin fonts-vollkorn
   libgtest-dev libgmock-dev
   xdg-utils
 )

@@ -135,18 +135,24 @@ class Reader {
 
   static void readTrait(const Words& words, Instrument& to) {
     const std::string& word = words[0];
-    if (word == "attack") return assign(words, {&to.attack});
-    if (word == "decay") return assign(words, {&to.decay, &to.damping});
-    if (word == "release") return assign(words, {&to.release});
-    if (word == "vibrato") return assign(words, {&to.vibratoRate, &to.vibratoCents});
-    if (word == "chorus") return assign(words, {&to.chorusCents});
+    if (word == "level") return assign(words, {&to.level});
     if (word == "scoop") return assign(words, {&to.scoopSemitones, &to.scoopTime});
-    if (word == "noise") return assign(words, {&to.noiseLevel, &to.noiseRatio, &to.noiseDecay});
-    if (word != "partials") throw std::runtime_error("an instrument has no '" + word + "'");
+    if (word == "program") {
+      double program = 0;
+      assign(words, {&program});
+      if (program < 1 || program > 128 || program != std::floor(program)) {
+        throw std::runtime_error("a program is a whole number from 1 to 128");
+      }
+      to.program = static_cast<int>(program);
+      return;
+    }
+    if (word != "drum" || words.size() < 2) throw std::runtime_error("an instrument has no '" + word + "'");
     for (size_t i = 1; i < words.size(); ++i) {
       const Words pair = split(words[i], ':');
-      if (pair.size() != 2) throw std::runtime_error("a partial is RATIO:LEVEL");
-      to.partials.push_back({number(pair[0]), number(pair[1])});
+      if (pair.size() > 2) throw std::runtime_error("a drum is KEY for any note, or NOTE:KEY");
+      const double key = number(pair.back());
+      if (key < 0 || key > 127 || key != std::floor(key)) throw std::runtime_error("a key is from 0 to 127");
+      to.drums[pair.size() == 1 ? kAnyNote : keyOf(pair[0])] = static_cast<int>(key);
     }
   }
 
@@ -194,7 +200,13 @@ class Reader {
         written.steps.back().length += written.stepLength;
       } else {
         const Words tones = what == "-" ? Words{} : split(what, '+');
-        for (const std::string& tone : tones) keyAt(tone, written.beats);  // fails here, at its line
+        for (const std::string& tone : tones) {  // fails here, at its line
+          const int key = keyAt(tone, written.beats) + static_cast<int>(12 * written.octave);
+          const auto& drums = written.part.instrument.drums;
+          if (!drums.empty() && !drums.contains(key) && !drums.contains(kAnyNote)) {
+            throw std::runtime_error("no drum plays " + tone);
+          }
+        }
         written.steps.push_back({tones, written.beats, written.stepLength});
       }
       written.beats += written.stepLength;

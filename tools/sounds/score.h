@@ -2,31 +2,23 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace sounds {
 
-struct Partial {
-  double ratio = 1;  // of the note's frequency
-  double level = 1;
-};
-
 // Times are in seconds.
 struct Instrument {
-  std::vector<Partial> partials;
-  double attack = 0.004;
-  double decay = 0;    // to die away at middle C; 0 holds the note
-  double damping = 0;  // how much sooner higher tones die
-  double release = 0.1;
-  double vibratoRate = 0;
-  double vibratoCents = 0;
-  double chorusCents = 0;
+  int program = 1;  // in General MIDI, from 1 to 128
+  // A percussion sound: the key of the soundfont's drum kit that each written note plays. A key under
+  // kAnyNote serves every note that has none of its own.
+  std::map<int, int> drums;
+  double level = 0;           // dB, to even out how loud the soundfont's instruments are
   double scoopSemitones = 0;  // the note slides in from this far off
   double scoopTime = 0.05;
-  double noiseLevel = 0;
-  double noiseRatio = 1;  // the middle of the noise's band, over the note's frequency
-  double noiseDecay = 0;  // 0 lasts as long as the note
 };
+
+inline constexpr int kAnyNote = -1;
 
 struct Note {
   double start = 0;
