@@ -38,7 +38,12 @@ void castFirebox(Clip& firebox) {
 }  // namespace
 
 void castHouseFront(vorn1& game) {
-  game.clip.cast("house-front", [](Clip& view) {
+  game.clip.cast("house-front", [&game](Clip& view) {
+    // Here the up arrow leads in at the door; the bakehouse moves it along with its ladder.
+    view.onFrame(1, [&game] {
+      Clip& arrow = game.clip["Up_btn"];
+      arrow.moveTo(arrow.home());
+    });
     view.add<SlotChooser>({.slots = {{.done = &MyVar1::bbj1},
                                      {.done = &MyVar1::bbj2},
                                      {.done = &MyVar1::bbj3},

@@ -59,16 +59,36 @@ TEST_F(Bakehouse, TheLadderSpringsBackFromAShortDragAndStaysWhereALongOneLeavesI
   EXPECT_FALSE(player().pointOf("ll"));
 }
 
-TEST_F(Bakehouse, TheLadderStandsStillUnderAWaveringFingerAndFollowsAFlick) {
+TEST_F(Bakehouse, TheLadderFollowsTheFingerAndTheUpArrowStaysAtItsTop) {
   player().solveUpTo("laddermove");
   player().go({"f4"});
-  const Point start = player().clip("ladder").position();
-  play.driver().press(start - Point{0, 40});
-  play.driver().move(start - Point{10, 30});
-  EXPECT_EQ(player().clip("ladder").position(), start);
-  play.driver().move({20, 300});
+  const Clip& ladder = player().clip("ladder");
+  const Clip& arrow = play.game().clip["Up_btn"];
+  const Point start = ladder.position();
+  const Point finger = start - Point{0, 40};
+  play.driver().press(finger);
+  play.driver().move(finger + Point{-10, 10});
+  play.driver().wait(100ms);
+  EXPECT_EQ(ladder.position(), (start + Point{-10, 10}));
+  play.driver().release(finger + Point{-10, 10});
   play.driver().wait(500ms);
+  EXPECT_EQ(ladder.position(), start);
+  EXPECT_EQ(arrow.x(), start.x);
+
+  // A flick takes it aside at the height where the finger left it.
+  play.driver().press(finger);
+  play.driver().move({20, finger.y - 60});
+  play.driver().wait(500ms);
+  EXPECT_EQ(ladder.position(), (start - Point{117, 60}));
+  EXPECT_EQ(arrow.x(), start.x - 117);
+  EXPECT_GE(arrow.y(), 132);
+
+  // The house's door has its arrow where it always was, and the ladder comes back standing on the floor.
+  visit("f2");
+  EXPECT_EQ(arrow.x(), start.x);
+  visit("f4");
   EXPECT_EQ(player().clip("ladder").position(), (start - Point{117, 0}));
+  EXPECT_EQ(arrow.x(), start.x - 117);
 }
 
 TEST_F(Bakehouse, TheBoltMustBeDrawnInOneGo) {

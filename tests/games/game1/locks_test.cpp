@@ -42,6 +42,19 @@ TEST_P(DialLocks, OpenOnlyToTheirCodeWithEveryClueSeenAndRetireTheirSlots) {
   for (const Where& slot : lock.retires) EXPECT_FALSE(opens(slot)) << slot.view << " m" << slot.slot;
 }
 
+TEST_P(DialLocks, TurnOnceForEachOfTwoTapsAThirdOfASecondApart) {
+  player().solveUpTo(GetParam().name);
+  reopen(GetParam().where);
+  const Point dial = player().pointOf("d1").value();
+  for (int tap = 0; tap < 2; ++tap) {
+    play.driver().press(dial);
+    play.driver().wait(80ms);
+    play.driver().release(dial);
+    play.driver().wait(270ms);
+  }
+  EXPECT_EQ(player().clip("d1").frame(), 3);
+}
+
 const Lock kLocks[] = {
     {"colordone", &MyVar1::colordone, {"f3", 1}, {3, 4, 2, 1}, {&MyVar1::waterclick}, {{"f1", 5}}},
     {"num2310", &MyVar1::num2310, {"f1", 1}, {4, 5, 3, 2}, {&MyVar1::axe_hit}, {}},

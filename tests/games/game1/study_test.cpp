@@ -51,22 +51,28 @@ TEST_F(Study, OnlyTheSilverKeyOpensTheWayToTheNursery) {
   EXPECT_EQ(play.game().clip.label(), "f6");
 }
 
-TEST_F(Study, TheMagnetComesBackFromEveryHoleButTheLast) {
+TEST_F(Study, TheMagnetComesBackFromEveryHoleButTheLastWhereItLooksStuck) {
+  constexpr int kTakeable = 1;
+  constexpr int kStuck = 2;
   my().magnet1_hit = true;
   give({Object::magnet});
   visit("f8");
   player().apply(Object::magnet, "w1");
+  EXPECT_EQ(player().clip("magnet3").frame(), kTakeable);
   player().tap("magnet3");
   visit("f5");
   player().apply(Object::magnet, "w1");
   EXPECT_TRUE(shown("magnet2"));
   EXPECT_FALSE(offered("magnet2"));
+  EXPECT_EQ(player().clip("magnet2").frame(), kStuck);
   player().tap("round2");
 
   visit("f8");
   EXPECT_FALSE(shown("magnet3"));
   player().tap("round4");
   EXPECT_THAT(play.game().array, ElementsAre(Object::round4, Object::round2));
+  visit("f5");
+  EXPECT_EQ(player().clip("magnet2").frame(), kStuck);
 }
 
 }  // namespace
