@@ -67,8 +67,7 @@ void castKitchen(Clip& document) {
   castScenery(document, "cask", {{"tap", &MyVar2::hammer_hitted}});
   castScenery(document, "larder", {{"move", &MyVar2::puzzlesolved8}, {"prize1", &MyVar2::spray_taken}});
   castScenery(document, "tide-clock", {{"move", &MyVar2::puzzlesolved10}});
-  castScenery(document, "hatch",
-              {{"doors", &MyVar2::rod_hitted}, {"move", &MyVar2::rod_hitted}, {"tray", &MyVar2::rod_hitted}});
+  castScenery(document, "hatch", {{"move", &MyVar2::rod_hitted}, {"tray", &MyVar2::rod_hitted}});
 
   document.cast("toy-bill-slot", toyBill);
   document.cast("gull-clock-spot", gullClock);
