@@ -57,5 +57,20 @@ TEST_F(House, TheViewShowsTheChestAsPlayHasLeftIt) {
   EXPECT_TRUE(changed("prize1"));
 }
 
+TEST_F(House, TheViewShowsTheBeetleInItsBedUntilTheLidSwingsOpen) {
+  const auto changed = [&](std::string_view part) {
+    const auto found = clipsNamed(play.game().clip["dor5.dor.m4"], part);
+    return !found.empty() && found.at(0)->frame() == found.at(0)->frames();
+  };
+  reach("vandu_hitted", {"f4"});
+  EXPECT_FALSE(changed("fitted"));
+  reach("puzzlesolved13", {"f4"});
+  EXPECT_TRUE(changed("fitted"));
+  EXPECT_FALSE(changed("move"));
+  reach("puzzlesolved8", {"f4"});
+  EXPECT_TRUE(changed("move"));
+  EXPECT_FALSE(changed("fitted")) << "it leaves with the lid";
+}
+
 }  // namespace
 }  // namespace fivedoors::game2
