@@ -61,7 +61,8 @@ void castBedroom(Clip& document) {
   castRoom(document, "bedroom", bedroom);
   castScenery(document, "sea-chest", {{"move", &MyVar2::puzzlesolved1}, {"prize1", &MyVar2::toy_taken}});
   castScenery(document, "gun-port", {{"move", &MyVar2::stick_hitted}});
-  castScenery(document, "beetle-case", {{"move", &MyVar2::puzzlesolved13}});
+  castScenery(document, "beetle-case",
+              {{"move", &MyVar2::puzzlesolved13}, {"fitted", &MyVar2::vandu_hitted}});
   castScenery(document, "roller-chart", {{"move", &MyVar2::ook_hitted}});
   castScenery(
       document, "washstand",

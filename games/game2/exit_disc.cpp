@@ -52,6 +52,8 @@ void ExitDisc::turn() {
   select(0, false);
   Clip& disc = clip["rot"];
   disc.tween({.rotation = std::round(disc.rotation()) + kStep, .time = kTurnTime});
+  // The hub turns against the disc, so its stone always stands upright.
+  hub().tween({.rotation = std::round(hub().rotation()) - kStep, .time = kTurnTime});
   game.holdInput(clip, kTurnTime);
 }
 

@@ -64,11 +64,13 @@ void hatch(Clip& clip) {
 void castKitchen(Clip& document) {
   castRoom(document, "kitchen", kitchen);
   castScenery(document, "gull-clock", {{"move", &MyVar2::toy_hitted}, {"prize1", &MyVar2::blackcoin_taken}});
-  castScenery(document, "cask", {{"tap", &MyVar2::hammer_hitted}});
+  castScenery(document, "cask",
+              {{"tap", &MyVar2::hammer_hitted},
+               {"cup-filled", &MyVar2::cup_hitted},
+               {"cup-taken", &MyVar2::water_taken}});
   castScenery(document, "larder", {{"move", &MyVar2::puzzlesolved8}, {"prize1", &MyVar2::spray_taken}});
   castScenery(document, "tide-clock", {{"move", &MyVar2::puzzlesolved10}});
-  castScenery(document, "hatch",
-              {{"doors", &MyVar2::rod_hitted}, {"move", &MyVar2::rod_hitted}, {"tray", &MyVar2::rod_hitted}});
+  castScenery(document, "hatch", {{"move", &MyVar2::rod_hitted}, {"tray", &MyVar2::rod_hitted}});
 
   document.cast("toy-bill-slot", toyBill);
   document.cast("gull-clock-spot", gullClock);

@@ -10,11 +10,9 @@ Scenery::Scenery(Clip& slot, Plan changes) : Kind(slot), changes_(std::move(chan
 
 void Scenery::catchUp(Clip& part) {
   const auto change = std::ranges::find(changes_, part.name(), &Change::name);
-  if (change == changes_.end()) {
-    for (const auto& child : part.children()) catchUp(*child);
-  } else if (game.holds(change->happened)) {
-    part.gotoAndStop(part.frames());
-  }
+  if (change != changes_.end() && game.holds(change->happened)) part.gotoAndStop(part.frames());
+  // A change can hold a smaller one, as a lid holds what was fitted to it.
+  for (const auto& child : part.children()) catchUp(*child);
 }
 
 void cue(Clip& clip) {

@@ -64,7 +64,9 @@ void safe(Clip& clip) {
 void castStudy(Clip& document) {
   castRoom(document, "study", study);
   castScenery(document, "plate-cupboard",
-              {{"move", &MyVar2::puzzlesolved4}, {"prize1", &MyVar2::plate_taken}});
+              {{"move", &MyVar2::puzzlesolved4},
+               {"fitted", &MyVar2::button_hitted},
+               {"prize1", &MyVar2::plate_taken}});
   castScenery(document, "specimen-case",
               {{"move", &MyVar2::puzzlesolved7}, {"prize1", &MyVar2::vandu_taken}});
   castScenery(

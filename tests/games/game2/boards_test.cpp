@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "games/game2/exit_disc.h"
 #include "games/game2/memory_pairs.h"
 #include "games/game2/merge_grid.h"
@@ -137,6 +139,23 @@ TEST_F(House, TheDiscSwapsOnlyAtAContact) {
   EXPECT_THAT(tapAll({"rot.d2", "rot.d1", "m1"}), ElementsAre(6, 7, 1, 3, 4, 5)) << "a turn deselects";
   EXPECT_THAT(tapAll({"rot.d2"}), ElementsAre(2, 7, 1, 3, 4, 5));
   EXPECT_FALSE(my.puzzlesolved14);
+}
+
+TEST_F(House, TheDiscTurnsUnderAnUprightMiddleStoneAndAButtonThatStaysPut) {
+  my.icon1_hitted = my.icon2_hitted = true;
+  reopen(kFrontDoor);
+  const Clip& disc = player.behaviour<ExitDisc>().clip;
+  tap(disc["rot.d2"]);
+  tap(disc["m2"]);
+  ASSERT_EQ(disc["rot.d2"].frame(), 2) << "the middle holds a stone that shows which way is up";
+  const Point button = disc["rot.d1"].stagePosition();
+  for (int turn = 1; turn <= 8; ++turn) {
+    tap(disc["rot.d1"]);
+    EXPECT_NEAR(std::remainder(disc["rot"].rotation() - 45.0 * turn, 360), 0, 0.5) << turn;
+    EXPECT_NEAR(std::remainder(disc["rot"].rotation() + disc["rot.d2"].rotation(), 360), 0, 0.5) << turn;
+    EXPECT_NEAR(disc["rot.d1"].stagePosition().x, button.x, 0.5) << turn;
+    EXPECT_NEAR(disc["rot.d1"].stagePosition().y, button.y, 0.5) << turn;
+  }
 }
 
 TEST_F(House, AGameSavedDuringTheEndingStillEnds) {

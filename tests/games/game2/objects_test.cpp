@@ -5,6 +5,13 @@ namespace {
 
 using testing::ElementsAre;
 
+// Whether the part of a slot that play changes shows its changed look, as the view draws it. A part that is
+// gone has not.
+bool changed(const Clip& slot, std::string_view part) {
+  const auto found = clipsNamed(slot, part);
+  return !found.empty() && found.at(0)->frame() == found.at(0)->frames();
+}
+
 TEST_F(House, TheToyKeepsItsKeyUntilTheBillIsReadWhichOutlastsTheSeaChest) {
   const auto raiseFlags = [&] {
     reopen({.page = Object::toy});
@@ -44,17 +51,26 @@ TEST_F(House, TheCaskTakesTheMalletBeforeTheCup) {
 }
 
 TEST_F(House, TheViewShowsTheChestAsPlayHasLeftIt) {
-  const auto changed = [&](std::string_view part) {
-    const Clip& clip = *clipsNamed(play.game().clip["dor5.dor.m5"], part).at(0);
-    return clip.frame() == clip.frames();
-  };
+  const auto chest = [&](std::string_view part) { return changed(play.game().clip["dor5.dor.m5"], part); };
   reach("puzzlesolved1", {"f4"});
-  EXPECT_FALSE(changed("move"));
+  EXPECT_FALSE(chest("move"));
   reach("toy_taken", {"f4"});
-  EXPECT_TRUE(changed("move"));
-  EXPECT_FALSE(changed("prize1"));
+  EXPECT_TRUE(chest("move"));
+  EXPECT_FALSE(chest("prize1"));
   reach("cup_taken", {"f4"});
-  EXPECT_TRUE(changed("prize1"));
+  EXPECT_TRUE(chest("prize1"));
+}
+
+TEST_F(House, TheViewShowsTheBeetleInItsBedUntilTheLidSwingsOpen) {
+  const auto game = [&](std::string_view part) { return changed(play.game().clip["dor5.dor.m4"], part); };
+  reach("vandu_hitted", {"f4"});
+  EXPECT_FALSE(game("fitted"));
+  reach("puzzlesolved13", {"f4"});
+  EXPECT_TRUE(game("fitted"));
+  EXPECT_FALSE(game("move"));
+  reach("puzzlesolved8", {"f4"});
+  EXPECT_TRUE(game("move"));
+  EXPECT_FALSE(game("fitted")) << "it leaves with the lid";
 }
 
 }  // namespace
