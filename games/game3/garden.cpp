@@ -11,7 +11,7 @@ void castGarden(vorn3& game) {
     offer(bough, {{"pt1", Object::apple, &MyVar3::apple_taken}});
   });
 
-  game.clip.cast<StagedLook>("bottle-look", {.stages = {&MyVar3::bottle_hitted}});
+  game.clip.cast<StagedLook>("bottle-look", {.stages = {&MyVar3::bottle_hitted, &MyVar3::bees_taken}});
   castSpot(
       game, "bottle-spot",
       {.needs = Object::bottle,

@@ -46,6 +46,29 @@ TEST_F(Temple, AHotspotLastsUntilItsLastPickup) {
   EXPECT_THAT(game().array, ElementsAre(Object::red1, Object::red2, Object::apple));
 }
 
+TEST_F(Temple, TheHoneyCabinetShowsItsBeeBoxInTheViewUntilItIsTaken) {
+  const auto cabinet = [](const Play& in) {
+    in.player().settle();
+    return in.player().clip("m2")["look"].frame();
+  };
+  game().subtakeInv(Object::bottle);
+  player().go({"f2"});
+  EXPECT_EQ(cabinet(play), 1);
+  player().go({"f2", 2});
+  player().apply(Object::bottle, "mc2");
+  player().settle();
+  player().backOut();
+  EXPECT_EQ(cabinet(play), 2);
+  EXPECT_EQ(cabinet(Play(3, game().progressRecord())), 2);
+
+  player().go({"f2", 2});
+  play.touch("pt2");
+  player().settle();
+  player().backOut();
+  EXPECT_TRUE(my().bees_taken);
+  EXPECT_EQ(cabinet(play), 3);
+}
+
 TEST_F(Temple, TheChiselLastsUntilItsThirdMarkInAnyOrder) {
   game().subtakeInv(Object::chesel);
   for (const Where& mark : {Where{"f4", 1}, Where{"f5", 4}, Where{"f3", 2}}) {
