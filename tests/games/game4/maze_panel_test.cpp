@@ -73,6 +73,83 @@ TEST_F(Maze, EachBlockRunsUntilItsOwnWallOrTheRelease) {
   EXPECT_EQ(block(1).x(), first.x);
 }
 
+// The maze's walls in cells, as drawn: x, from y, to y for the upright ones; y, from x, to x for the level
+// ones.
+struct Wall {
+  int at, from, to;
+};
+constexpr int kColumns = 7;
+constexpr int kRows = 6;
+constexpr std::array<Wall, 12> kUpright{{{1, 1, 3},
+                                         {2, 1, 2},
+                                         {3, 1, 2},
+                                         {2, 4, 5},
+                                         {4, 2, 3},
+                                         {6, 1, 2},
+                                         {5, 3, 4},
+                                         {4, 5, 6},
+                                         {5, 0, 1},
+                                         {6, 4, 5},
+                                         {0, 0, kRows},
+                                         {kColumns, 0, kRows}}};
+constexpr std::array<Wall, 10> kLevel{{{3, 0, 1},
+                                       {3, 1, 2},
+                                       {5, 0, 1},
+                                       {2, 2, 3},
+                                       {4, 1, 2},
+                                       {2, 4, 6},
+                                       {3, 4, 5},
+                                       {4, 3, 4},
+                                       {4, 6, kColumns},
+                                       {0, 0, kColumns}}};
+
+bool walled(const auto& walls, int at, int across) {
+  return std::ranges::any_of(walls,
+                             [=](const Wall& w) { return w.at == at && w.from <= across && across < w.to; });
+}
+
+/// The cell where a block that leaves this cell that way comes to rest.
+std::pair<int, int> slideFrom(int column, int row, char way) {
+  const auto open = [&] {
+    switch (way) {
+      case 'R':
+        return !walled(kUpright, column + 1, row);
+      case 'L':
+        return !walled(kUpright, column, row);
+      case 'D':
+        return row + 1 < kRows && !walled(kLevel, row + 1, column);
+      default:
+        return !walled(kLevel, row, column);
+    }
+  };
+  while (open()) {
+    column += (way == 'R') - (way == 'L');
+    row += (way == 'D') - (way == 'U');
+  }
+  return {column, row};
+}
+
+// Along the grooves a block passes every opening and stops in the middle of the cell before a wall: it never
+// catches on a corner.
+TEST_F(Maze, ABlockInTheMiddleOfACellRunsToTheMiddleOfTheLastFreeCell) {
+  constexpr double kCell = 50;
+  const Point corner = mark(1) - Point{0, 3 * kCell};
+  block(2).moveTo({-2000, -2000});
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      for (const char way : std::string_view("URLD")) {
+        SCOPED_TRACE(testing::Message() << "from " << column << "," << row << " " << way);
+        block(1).moveTo(corner + Point{column * kCell, row * kCell});
+        block(2).moveTo({-2000, -2000});
+        steerBlocks(player(), std::string(1, way));
+        const auto [endColumn, endRow] = slideFrom(column, row, way);
+        const Point rest = corner + Point{endColumn * kCell, endRow * kCell};
+        EXPECT_EQ(block(1).position(), rest);
+      }
+    }
+  }
+}
+
 TEST_F(Maze, ABlockStopsAtTheOther) {
   block(2).moveTo(block(1).position() + Point{100, 0});
   steerBlocks(player(), "L");
