@@ -43,8 +43,11 @@ void castHut(vorn5& game) {
     crate.add<ItemPickup>({.frame = 48, .items = {{"sk", Object::wheelBucket, &MyVar5::wheelbucket_taken}}});
   });
 
-  castSlot(game, "snake-slot", &MyVar5::smoke_hitted,
-           {{"egg", &MyVar5::egg_taken}, {"stone", &MyVar5::redstone_taken1}});
+  game.clip.cast("snake-slot", [](Clip& slot) {
+    slot.add<CloseUp>({.changed = &MyVar5::smoke_hitted,
+                       .lying = {{"egg", &MyVar5::egg_taken}, {"stone", &MyVar5::redstone_taken1}}});
+    showUntilSet(slot, 2, "knife", &MyVar5::knife_taken);
+  });
   game.clip.cast("smoke-spot", [&game](Clip& snake) {
     snake.add<ItemSpot>({.object = Object::smoke,
                          .used = &MyVar5::smoke_hitted,

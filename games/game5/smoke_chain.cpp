@@ -40,6 +40,7 @@ void castSmokeChain(vorn5& game) {
   game.clip.cast("hearth-slot", [](Clip& slot) {
     slot.add<CloseUp>({.changed = &MyVar5::stick_hitted1});
     showOnceSet(slot, 3, "kettle", &MyVar5::bucket_hitted);
+    showUntilSet(slot, 2, "knife", &MyVar5::knife_taken);
   });
   game.clip.cast("smoke-chain", smokeChain);
 }

@@ -6,10 +6,22 @@ void castSlot(vorn5& game, std::string_view name, Flag changed, std::vector<Clos
   game.clip.cast<CloseUp>(name, {.changed = changed, .lying = std::move(lying)});
 }
 
-void showOnceSet(Clip& clip, Frame frame, std::string picture, Flag flag) {
-  clip.onFrame(frame, [&clip, picture = std::move(picture), flag] {
-    clip[picture].setVisible(clip.nearest<RoomGame>().holds(flag));
+namespace {
+
+void showWhile(Clip& clip, Frame frame, std::string picture, Flag flag, bool set) {
+  clip.onFrame(frame, [&clip, picture = std::move(picture), flag, set] {
+    clip[picture].setVisible(clip.nearest<RoomGame>().holds(flag) == set);
   });
+}
+
+}  // namespace
+
+void showOnceSet(Clip& clip, Frame frame, std::string picture, Flag flag) {
+  showWhile(clip, frame, std::move(picture), flag, true);
+}
+
+void showUntilSet(Clip& clip, Frame frame, std::string picture, Flag flag) {
+  showWhile(clip, frame, std::move(picture), flag, false);
 }
 
 void setsOff(Clip& clip, Frame frame, std::string child) {

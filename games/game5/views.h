@@ -24,6 +24,9 @@ void castSlot(vorn5& game, std::string_view name, Flag changed, std::vector<Clos
 /// On that frame, the picture shows only once the flag is set.
 void showOnceSet(Clip& clip, Frame frame, std::string picture, Flag flag);
 
+/// On that frame, the picture shows only until the flag is set.
+void showUntilSet(Clip& clip, Frame frame, std::string picture, Flag flag);
+
 /// That frame starts a child, whose show may last longer than the frames during which input is off.
 void setsOff(Clip& clip, Frame frame, std::string child);
 

@@ -1,3 +1,4 @@
+#include "frame/kinds/zoom_chooser.h"
 #include "tests/games/game5/marsh.h"
 
 namespace fivedoors::game5 {
@@ -70,6 +71,25 @@ TEST_F(Marsh, AViewShowsWhatItsCloseUpsHoldUntilItIsTaken) {
   }
   play.saveAndResume();
   for (const Lying& thing : lying) EXPECT_FALSE(inSight(thing)) << thing.step << " after a resume";
+}
+
+TEST_F(Marsh, TheKnifeStaysInItsBlockBehindTheCloseUpsUntilItIsTaken) {
+  const std::array closeUps{Where{"f3", 3}, Where{"f3", 6}};
+  const auto knifeBehind = [this](const Where& closeUp) {
+    reopen(closeUp);
+    return player().behaviour<ZoomChooser>().clip.child("m", closeUp.slot)["knife"].showing();
+  };
+  player().solveUpTo("knife_taken");
+  for (const Where& closeUp : closeUps) EXPECT_TRUE(knifeBehind(closeUp)) << closeUp.slot;
+  player().backOut();
+  player().go({"f3"});
+  player().tap("knife.sk");
+  player().settle();
+  ASSERT_TRUE(my().knife_taken);
+  for (const Where& closeUp : closeUps) EXPECT_FALSE(knifeBehind(closeUp)) << closeUp.slot;
+  play.saveAndResume();
+  for (const Where& closeUp : closeUps)
+    EXPECT_FALSE(knifeBehind(closeUp)) << closeUp.slot << " after a resume";
 }
 
 TEST_F(Marsh, TheSnakeAndTheBearLeaveOnceAndDoNotHoldThePlayerUp) {
