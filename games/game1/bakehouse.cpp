@@ -92,7 +92,7 @@ void castBakehouse(vorn1& game) {
     spot.onFrame(2, [&spot] { spot.nearest<Ladder>().fffun(); });
   });
 
-  castSlot(game, "bakehouse-gate", {&MyVar1::lock_hit});
+  castSlot(game, "bakehouse-gate", {&MyVar1::lock_taken, &MyVar1::lock_hit});
   game.clip.cast("bakehouse-exit", [](Clip& lock) {
     lock.add<ItemSpot>(
         {.object = Object::lock, .used = &MyVar1::lock_hit, .reveal = {.last = ExitLock::kFitted}});

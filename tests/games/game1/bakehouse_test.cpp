@@ -43,6 +43,19 @@ TEST_F(Bakehouse, TheLadderStaysUntilTheLockIsTaken) {
   EXPECT_FALSE(opens(kGate));
 }
 
+TEST_F(Bakehouse, TheGateGlintsOnlyOnceItsLockIsInHand) {
+  player().solveUpTo("lock_taken");
+  player().go({"f4"});
+  EXPECT_EQ(player().clip("m3.look").frame(), 1);
+  player().solveUpTo("laddermove");
+  visit("f4");
+  EXPECT_EQ(player().clip("m3.look").frame(), 2);
+  player().solveUpTo("lockopen");
+  visit("f2");
+  visit("f4");
+  EXPECT_EQ(player().clip("m3.look").frame(), 3);
+}
+
 TEST_F(Bakehouse, TheLadderSpringsBackFromAShortDragAndStaysWhereALongOneLeavesIt) {
   player().solveUpTo("laddermove");
   player().go({"f4"});
