@@ -12,6 +12,7 @@ void castGarden(vorn3& game) {
   });
 
   game.clip.cast<StagedLook>("bottle-look", {.stages = {&MyVar3::bottle_hitted, &MyVar3::bees_taken}});
+  game.clip.cast<StagedLook>("comb-honey", {.stages = {&MyVar3::honey_taken}});
   castSpot(
       game, "bottle-spot",
       {.needs = Object::bottle,

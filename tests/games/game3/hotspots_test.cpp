@@ -132,11 +132,12 @@ TEST_F(Temple, AViewShowsWhatWaitsInItsCloseUpsUntilItIsTaken) {
   };
   // In the order in which the game's player reaches them.
   const std::array waiting{
-      Waiting{"fish_taken", {"f3", 5}, "#obj-fish"},       Waiting{"cot1_taken", {"main", 4}, "#obj-cot1"},
-      Waiting{"cot2_taken", {"f4", 5}, "#obj-cot2"},       Waiting{"vandu_taken", {"f3", 1}, "#obj-vandu"},
-      Waiting{"bee1_taken", {"main", 1}, "#obj-bee", 4},   Waiting{"hock_taken", {"f5", 6}, "#obj-hock"},
-      Waiting{"diamond_taken", {"f2", 6}, "#obj-diamond"}, Waiting{"king_taken", {"f5", 7}, "#obj-king"},
-      Waiting{"yellow_taken", {"f3", 8}, "#obj-yellow"},   Waiting{"map_taken", {"f4", 6}, "#obj-map"}};
+      Waiting{"honey_taken", {"f2", 2}, "#obj-honey"}, Waiting{"fish_taken", {"f3", 5}, "#obj-fish"},
+      Waiting{"cot1_taken", {"main", 4}, "#obj-cot1"}, Waiting{"cot2_taken", {"f4", 5}, "#obj-cot2"},
+      Waiting{"vandu_taken", {"f3", 1}, "#obj-vandu"}, Waiting{"bee1_taken", {"main", 1}, "#obj-bee", 4},
+      Waiting{"hock_taken", {"f5", 6}, "#obj-hock"},   Waiting{"diamond_taken", {"f2", 6}, "#obj-diamond"},
+      Waiting{"king_taken", {"f5", 7}, "#obj-king"},   Waiting{"yellow_taken", {"f3", 8}, "#obj-yellow"},
+      Waiting{"map_taken", {"f4", 6}, "#obj-map"}};
   const auto inSight = [this](const Waiting& thing) {
     player().backOut();
     player().go({thing.closeUp.view});
