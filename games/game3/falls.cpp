@@ -31,7 +31,7 @@ void castBeeLock(vorn3& game) {
 void castFalls(vorn3& game) {
   castView(game, "falls-holder", "manager3", 3);
 
-  game.clip.cast<StagedLook>("net-look", {.stages = {&MyVar3::net_hitted}});
+  game.clip.cast<StagedLook>("net-look", {.stages = {&MyVar3::net_hitted, &MyVar3::vandu_taken}});
   castSpot(game, "net-spot",
            {.needs = Object::net,
             .used = &MyVar3::net_hitted,
@@ -47,7 +47,7 @@ void castFalls(vorn3& game) {
 
   castBeeLock(game);
 
-  game.clip.cast<StagedLook>("honey-look", {.stages = {&MyVar3::honey_hitted}});
+  game.clip.cast<StagedLook>("honey-look", {.stages = {&MyVar3::honey_hitted, &MyVar3::fish_taken}});
   castSpot(game, "honey-spot",
            {.needs = Object::honey,
             .used = &MyVar3::honey_hitted,
@@ -67,7 +67,8 @@ void castFalls(vorn3& game) {
        .used = &MyVar3::diamond_hitted,
        .gives = {{"pt1", Object::red1, &MyVar3::red1_taken}, {"pt2", Object::red2, &MyVar3::red2_taken}}});
 
-  game.clip.cast<StagedLook>("goldstraw-look", {.stages = {&MyVar3::goldstraw_hitted}});
+  game.clip.cast<StagedLook>("goldstraw-look",
+                             {.stages = {&MyVar3::goldstraw_hitted, &MyVar3::yellow_taken}});
   castSpot(game, "goldstraw-spot",
            {.needs = Object::setq,
             .used = &MyVar3::goldstraw_hitted,

@@ -12,6 +12,7 @@ void castGarden(vorn3& game) {
   });
 
   game.clip.cast<StagedLook>("bottle-look", {.stages = {&MyVar3::bottle_hitted, &MyVar3::bees_taken}});
+  game.clip.cast<StagedLook>("comb-honey", {.stages = {&MyVar3::honey_taken}});
   castSpot(
       game, "bottle-spot",
       {.needs = Object::bottle,
@@ -37,7 +38,7 @@ void castGarden(vorn3& game) {
             .used = &MyVar3::nife_hitted,
             .gives = {{"pt1", Object::veg, &MyVar3::veg_taken}}});
 
-  game.clip.cast<StagedLook>("doler-look", {.stages = {&MyVar3::doler_hitted}});
+  game.clip.cast<StagedLook>("doler-look", {.stages = {&MyVar3::doler_hitted, &MyVar3::diamond_taken}});
   castSpot(game, "doler-spot",
            {.needs = Object::doler,
             .used = &MyVar3::doler_hitted,

@@ -22,7 +22,7 @@ void castBrazier(vorn3& game) {
 
 // Frame 1 is the shrine behind its thicket, with nothing to tap.
 void castWallShrine(vorn3& game) {
-  castHolder(game, "cot1-holder", &MyVar3::open3);
+  castHolder(game, "cot1-holder", &MyVar3::open3, {{"pt1", &MyVar3::cot2_taken}});
   game.clip.cast<StagedLook>("cot1-look", {.stages = {&MyVar3::cot1_hitted}});
   game.clip.cast("cot1-spot", [&my = game.my](Clip& shrine) {
     shrine.onFrame(1, [&] {

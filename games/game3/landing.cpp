@@ -7,7 +7,11 @@ namespace fivedoors::game3 {
 void castLanding(vorn3& game) {
   castView(game, "landing-holder", "manager1", 1);
 
-  game.clip.cast<StagedLook>("bee-look", {.stages = {&MyVar3::vandu_hitted}});
+  castHolder(game, "bee-holder", &MyVar3::vandu_hitted,
+             {{"pt1", &MyVar3::bee1_taken},
+              {"pt2", &MyVar3::bee2_taken},
+              {"pt3", &MyVar3::bee3_taken},
+              {"pt4", &MyVar3::bee4_taken}});
   castSpot(game, "bee-spot",
            {.needs = Object::vandu,
             .used = &MyVar3::vandu_hitted,
@@ -27,7 +31,7 @@ void castLanding(vorn3& game) {
             .gives = Object::nife,
             .taken = &MyVar3::nife_taken});
 
-  game.clip.cast<StagedLook>("fish-look", {.stages = {&MyVar3::fish_hitted}});
+  game.clip.cast<StagedLook>("fish-look", {.stages = {&MyVar3::fish_hitted, &MyVar3::cot1_taken}});
   castSpot(game, "fish-spot",
            {.needs = Object::fish,
             .used = &MyVar3::fish_hitted,

@@ -9,7 +9,9 @@ namespace {
 constexpr Hotspot kDoor{5, 1};
 
 void castSerpent(vorn3& game) {
-  game.clip.cast<StagedLook>("ruby-look", {.stages = {&MyVar3::green_hitted, &MyVar3::star_hitted}});
+  castHolder(game, "ruby-holder", &MyVar3::star_hitted,
+             {{"pt1", &MyVar3::king_taken}, {"pt2", &MyVar3::straw_taken}});
+  game.clip.cast<StagedLook>("ruby-look", {.stages = {&MyVar3::green_hitted}});
   game.clip.cast("ruby-spot", [](Clip& serpent) {
     serpent.add<ItemSpot>({.target = "mc2",
                            .object = Object::red1,
@@ -63,7 +65,7 @@ void castSanctuary(vorn3& game) {
             .gives = Object::net,
             .taken = &MyVar3::net_taken});
 
-  game.clip.cast<StagedLook>("stick-look", {.stages = {&MyVar3::stick_hitted}});
+  game.clip.cast<StagedLook>("stick-look", {.stages = {&MyVar3::stick_hitted, &MyVar3::hock_taken}});
   castSpot(game, "stick-spot",
            {.needs = Object::stick,
             .used = &MyVar3::stick_hitted,

@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "tests/games/game3/temple.h"
 
 namespace fivedoors::game3 {
@@ -116,6 +119,48 @@ TEST_F(Temple, EveryPageCanBeClosedAndKeepsItsObject) {
     player().tap("panel.btn");
     EXPECT_FALSE(game().pageShows());
     EXPECT_TRUE(game().pannals.holds(object));
+  }
+}
+
+// An object that waits in a close-up is drawn in the view too, and goes from there once it is taken.
+TEST_F(Temple, AViewShowsWhatWaitsInItsCloseUpsUntilItIsTaken) {
+  struct Waiting {
+    std::string step;
+    Where closeUp;
+    std::string picture;
+    int count = 1;
+  };
+  // In the order in which the game's player reaches them.
+  const std::array waiting{
+      Waiting{"honey_taken", {"f2", 2}, "#obj-honey"}, Waiting{"fish_taken", {"f3", 5}, "#obj-fish"},
+      Waiting{"cot1_taken", {"main", 4}, "#obj-cot1"}, Waiting{"cot2_taken", {"f4", 5}, "#obj-cot2"},
+      Waiting{"vandu_taken", {"f3", 1}, "#obj-vandu"}, Waiting{"bee1_taken", {"main", 1}, "#obj-bee", 4},
+      Waiting{"hock_taken", {"f5", 6}, "#obj-hock"},   Waiting{"diamond_taken", {"f2", 6}, "#obj-diamond"},
+      Waiting{"king_taken", {"f5", 7}, "#obj-king"},   Waiting{"yellow_taken", {"f3", 8}, "#obj-yellow"},
+      Waiting{"map_taken", {"f4", 6}, "#obj-map"}};
+  const auto inSight = [this](const Waiting& thing) {
+    player().backOut();
+    player().go({thing.closeUp.view});
+    player().settle();
+    int shown = 0;
+    const std::function<void(const Clip&)> count = [&](const Clip& clip) {
+      if (!clip.visible()) return;
+      if (clip.symbol().name == thing.picture) ++shown;
+      for (const auto& child : clip.children()) count(*child);
+    };
+    count(player().clip("m" + std::to_string(thing.closeUp.slot)));
+    return shown;
+  };
+  for (const Waiting& thing : waiting) {
+    SCOPED_TRACE(thing.step);
+    player().solveUpTo(thing.step);
+    EXPECT_EQ(inSight(thing), thing.count);
+    play.saveAndResume();
+    EXPECT_EQ(inSight(thing), thing.count) << "after a resume";
+    player().go(thing.closeUp);
+    player().tap("pt1");
+    player().settle();
+    EXPECT_EQ(inSight(thing), thing.count - 1);
   }
 }
 
