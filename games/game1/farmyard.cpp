@@ -126,7 +126,10 @@ void castFarmyard(vorn1& game) {
   });
 
   castSlot(game, "farmyard-heap", {&MyVar1::done1, &MyVar1::egg3_taken});
-  game.clip.cast("farmyard-dig", [&game](Clip& dig) { castDig(game, dig); });
+  game.clip.cast("farmyard-dig", [&game](Clip& dig) {
+    castDig(game, dig);
+    dig.add<StagedLook>({.child = "tree", .stages = {&MyVar1::stick_hit}});
+  });
   game.clip.cast<ItemPickup>(
       "farmyard-dig-straw",
       {.frame = "a3", .items = {{"egg_3", Object::egg, &MyVar1::egg3_taken}}, .sets = {&MyVar1::obj4}});
@@ -147,6 +150,7 @@ void castFarmyard(vorn1& game) {
 
   castSlot(game, "farmyard-earth", {&MyVar1::shavel_hit, &MyVar1::bone_taken});
   game.clip.cast("farmyard-mound", [](Clip& mound) {
+    mound.add<StagedLook>({.child = "tree", .stages = {&MyVar1::stick_hit}});
     mound.add<ItemSpot>({.object = Object::shavel,
                          .used = &MyVar1::shavel_hit,
                          .reveal = {.inputOff = 2, .inputOn = 24, .last = "a3"}});
